@@ -1,0 +1,6 @@
+#include "scenes/Scenes.h"
+
+void buildHomeScene(Object& root)
+{
+    addMainCamera(root);
+}
