@@ -7,11 +7,10 @@ namespace Config {
 std::span<const std::string_view> attackTypeNames()
 {
     static constexpr std::string_view NAMES[] = {
-        "None",     "Rain",     "Coin",         "Lazer",     "Flower",   "Avatar",     "Bomb",
-        "Russion",  "Dance",    "Boomerang",    "Bee",       "ClownPoker", "ClownRoll", "ClowBall",
-        "CallSelf", "Music",    "DontSetWhite", "Tangle",    "Drop",     "Whip",       "Rap",
-        "Bone",     "Head",     "CallGoust",    "pumpkin",   "callBat",  "callSpider", "RollBall",
-        "SnowBall", "CrossBall"};
+        "None",         "Rain",      "Coin",       "Lazer",      "Flower",    "Avatar",   "Bomb",     "Russion",
+        "Dance",        "Boomerang", "Bee",        "ClownPoker", "ClownRoll", "ClowBall", "CallSelf", "Music",
+        "DontSetWhite", "Tangle",    "Drop",       "Whip",       "Rap",       "Bone",     "Head",     "CallGoust",
+        "pumpkin",      "callBat",   "callSpider", "RollBall",   "SnowBall",  "CrossBall"};
     static_assert(std::size(NAMES) == std::size_t(AttackType::CrossBall) + 1);
     return NAMES;
 }

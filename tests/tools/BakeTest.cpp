@@ -1,3 +1,5 @@
+#include "support/Folders.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,9 +45,8 @@ protected:
 
     bool bake(const std::string& output = "out") const
     {
-        const std::string command = "cd '" + _root.string() +
-                                    "' && '" STARSTEP_BUILD_DIR "/starstep-bake' all assets " + output +
-                                    " >log 2>errors";
+        const std::string command = "cd '" + _root.string() + "' && '" buildFolder() + "/starstep-bake' all assets " +
+                                    output + " >log 2>errors";
         return std::system(command.c_str()) == 0;
     }
 

@@ -22,9 +22,9 @@ enum class SystemLanguage { English, Chinese, ChineseSimplified, ChineseTraditio
 /// Everything that the outside world hands in. The same config and input give the same game.
 struct AppConfig {
     std::string assetFolder;
-    std::string dataFolder;      ///< Saves, preferences and screenshots.
-    std::string picturesFolder;  ///< Where shared pictures go.
-    Vec2i screenSize{540, 960};  ///< The pixels that input is measured in, fixed at start.
+    std::string dataFolder;     ///< Saves, preferences and screenshots.
+    std::string picturesFolder; ///< Where shared pictures go.
+    Vec2i screenSize{540, 960}; ///< The pixels that input is measured in, fixed at start.
     std::uint64_t seed = 1;
     std::optional<std::time_t> startDate; ///< When set, the date starts here and moves with the frames.
     SystemLanguage systemLanguage = SystemLanguage::English;

@@ -10,7 +10,10 @@ public:
     explicit Random(std::uint64_t seed) : _state(seed) {}
 
     /// In [min, max); min when that range is empty.
-    int range(int min, int max) { return max <= min ? min : int(min + std::int64_t(next() % (std::int64_t(max) - min))); }
+    int range(int min, int max)
+    {
+        return max <= min ? min : int(min + std::int64_t(next() % (std::int64_t(max) - min)));
+    }
     /// In [min, max].
     float range(float min, float max) { return blend(min, max, value()); }
     float range(Vec2 bounds) { return range(bounds.x, bounds.y); }

@@ -148,15 +148,21 @@ std::vector<Vec2> shakePath(int jolts, float strength, float randomness, bool fa
 Tween value(Object& owner, float& variable, float to, float duration)
 {
     return make(
-        owner, [&variable] { return Vec4{variable, 0, 0, 0}; }, [&variable](Vec4 v) { variable = v.x; },
-        {to, 0, 0, 0}, duration);
+        owner,
+        [&variable] {
+            return Vec4{variable, 0, 0, 0};
+        },
+        [&variable](Vec4 v) { variable = v.x; }, {to, 0, 0, 0}, duration);
 }
 
 Tween value(Object& owner, Vec2& variable, Vec2 to, float duration)
 {
     return make(
-        owner, [&variable] { return Vec4{variable, 0, 0}; }, [&variable](Vec4 v) { variable = Vec2{v}; }, {to, 0, 0},
-        duration);
+        owner,
+        [&variable] {
+            return Vec4{variable, 0, 0};
+        },
+        [&variable](Vec4 v) { variable = Vec2{v}; }, {to, 0, 0}, duration);
 }
 
 Tween value(Object& owner, Color& variable, Color to, float duration)
@@ -168,14 +174,20 @@ Tween value(Object& owner, Color& variable, Color to, float duration)
 Tween value(Object& owner, std::function<float()> get, std::function<void(float)> set, float to, float duration)
 {
     return make(
-        owner, [read = std::move(get)] { return Vec4{read(), 0, 0, 0}; },
+        owner,
+        [read = std::move(get)] {
+            return Vec4{read(), 0, 0, 0};
+        },
         [write = std::move(set)](Vec4 v) { write(v.x); }, {to, 0, 0, 0}, duration);
 }
 
 Tween move(Object& object, Vec2 world, float duration)
 {
     return make(
-        object, [&object] { return Vec4{object.worldPosition(), 0, 0}; },
+        object,
+        [&object] {
+            return Vec4{object.worldPosition(), 0, 0};
+        },
         [&object](Vec4 v) { object.setWorldPosition(Vec2{v}); }, {world, 0, 0}, duration);
 }
 

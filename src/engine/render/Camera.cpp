@@ -90,8 +90,8 @@ void Camera::drawScene(Texture* into)
     collectQuads(app().persistentRoot(), context, cullingMask);
     sortQuads(_quads);
 
-    const Affine view = Affine::from({0, 0}, 0, 2.0f / viewSize()) * worldToCamera() *
-                        Affine::from(-context.cameraShake, 0, {1, 1});
+    const Affine view =
+        Affine::from({0, 0}, 0, 2.0f / viewSize()) * worldToCamera() * Affine::from(-context.cameraShake, 0, {1, 1});
     app().graphics->draw(_quads, view, background, into);
 }
 

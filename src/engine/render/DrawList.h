@@ -36,8 +36,8 @@ using DrawList = std::vector<Quad>;
 /// What an object inherits from its ancestors while the tree is turned into quads.
 struct DrawContext {
     DrawList* list = nullptr;
-    Affine transform;         ///< From the object's space to the world, shakes included.
-    Vec2 cameraShake{0};      ///< Added by what should stand still on the screen.
+    Affine transform;    ///< From the object's space to the world, shakes included.
+    Vec2 cameraShake{0}; ///< Added by what should stand still on the screen.
     float alpha = 1;
     Sorting sorting;          ///< A canvas sets it for everything on it.
     std::optional<Rect> clip; ///< In the world.

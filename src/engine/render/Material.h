@@ -15,7 +15,7 @@ public:
 
     explicit Material(std::string shaderName) : shader(std::move(shaderName)) {}
 
-    std::string shader; ///< "white" is assets/shaders/white.frag.
+    std::string shader;  ///< "white" is assets/shaders/white.frag.
     Color color = WHITE; ///< Tints everything that is drawn with the material.
 
     void setFloat(std::string_view name, float value) { slot(name).value = Vec4{value, 0, 0, 0}; }

@@ -98,7 +98,8 @@ void ParticleSystem::draw(DrawContext& context)
     const Affine space = settings.worldSpace ? Affine{} : context.transform;
     for (const Particle& particle : _particles) {
         const Sprite& shown = *particle.sprite;
-        own.transform = space * Affine::from(particle.position, particle.rotation, Vec2{particle.size / shown.size().x});
+        own.transform =
+            space * Affine::from(particle.position, particle.rotation, Vec2{particle.size / shown.size().x});
         own.addSprite(shown, shown.box, particle.color, material.get());
     }
 }

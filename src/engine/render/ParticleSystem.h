@@ -6,26 +6,26 @@ namespace engine {
 
 /// Pairs are ranges that each particle draws its value from.
 struct ParticleSettings {
-    Frames sprites;           ///< Each particle takes one at random.
-    int burst = 0;            ///< Particles at every play().
-    float rate = 0;           ///< Particles a second, for `duration`.
+    Frames sprites; ///< Each particle takes one at random.
+    int burst = 0;  ///< Particles at every play().
+    float rate = 0; ///< Particles a second, for `duration`.
     float duration = 0;
-    bool looping = false;     ///< Emits until it is stopped.
+    bool looping = false; ///< Emits until it is stopped.
     bool playOnShow = false;
     Vec2 lifetime{0.4f, 0.6f};
     Vec2 speed{40, 80};
-    Vec2 direction{0, 360};   ///< Degrees.
-    Vec2 area{0};             ///< The box that particles start in.
+    Vec2 direction{0, 360}; ///< Degrees.
+    Vec2 area{0};           ///< The box that particles start in.
     Vec2 gravity{0};
-    float drag = 0;           ///< The share of its speed that a particle loses in a second.
-    Vec2 size{6, 10};         ///< Width.
-    float endSize = 1;        ///< As a share of the first size.
+    float drag = 0;    ///< The share of its speed that a particle loses in a second.
+    Vec2 size{6, 10};  ///< Width.
+    float endSize = 1; ///< As a share of the first size.
     Vec2 rotation{0};
-    Vec2 spin{0};             ///< Degrees a second.
+    Vec2 spin{0};                ///< Degrees a second.
     std::vector<Color> colors{}; ///< Each particle takes one at random, tinted by the system's own colour.
-    float fadeIn = 0;         ///< Shares of the lifetime.
+    float fadeIn = 0;            ///< Shares of the lifetime.
     float fadeOut = 0.5f;
-    bool worldSpace = false;  ///< Particles stay behind when the object moves.
+    bool worldSpace = false; ///< Particles stay behind when the object moves.
     int maxParticles = 64;
     SortingLayer sortingLayer = SortingLayer::Effect;
     int sortingOrder = 0;
