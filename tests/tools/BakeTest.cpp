@@ -45,7 +45,7 @@ protected:
 
     bool bake(const std::string& output = "out") const
     {
-        const std::string command = "cd '" + _root.string() + "' && '" buildFolder() + "/starstep-bake' all assets " +
+        const std::string command = "cd '" + _root.string() + "' && '" + buildFolder() + "/starstep-bake' all assets " +
                                     output + " >log 2>errors";
         return std::system(command.c_str()) == 0;
     }
