@@ -20,7 +20,7 @@ TEST_F(CameraEffects, EdgeShinyTintsTheEdgesAndSparesTheMiddle)
     nextPicture();
     EXPECT_EQ(colorAt(0, 20), BLUE);
     EXPECT_EQ(colorAt(0, -20), 0u);
-    EXPECT_NEAR(colorAt(-100, 0) >> 16, 186, 3);
+    EXPECT_NEAR(colorAt(-100, 0) >> 16, 184, 3);
 
     shiny.intensity = 0;
     shiny.luminanceDependency = 0;

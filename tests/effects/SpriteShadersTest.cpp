@@ -24,8 +24,9 @@ TEST_F(SpriteShaders, DistortionsShowOnlyWhileTheyAreDriven)
         float value;
         bool distorts;
     } cases[] = {
-        {"glitch", "_Amount", 0, false},      {"glitch", "_Amount", -0.1f, true},      {"heat-wave", "_HeatTime", 0, false},
-        {"heat-wave", "_HeatTime", 0.1f, true}, {"heat-wave", "_HeatTime", 0.3f, false}, {"hue", "_Hue", 360, false},
+        {"glitch", "_Amount", 0, false},         {"glitch", "_Amount", -0.1f, true},
+        {"heat-wave", "_HeatTime", 0, false},    {"heat-wave", "_HeatTime", 0.1f, true},
+        {"heat-wave", "_HeatTime", 0.3f, false}, {"hue", "_Hue", 360, false},
     };
     SpriteRenderer& shown = wall();
     const Pixels plain = nextPicture();

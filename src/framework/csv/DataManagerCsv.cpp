@@ -41,8 +41,9 @@ const std::vector<DramaData>& DataManager::getDramaData(const std::string& fileN
 {
     if (!dramas.contains(fileName)) {
         auto rows = std::make_shared<std::vector<DramaData>>();
-        readResource(fileName, makeCsvRecord<DramaData>,
-                     [&](std::string_view, const CsvRecord& row) { rows->push_back(static_cast<const DramaData&>(row)); });
+        readResource(fileName, makeCsvRecord<DramaData>, [&](std::string_view, const CsvRecord& row) {
+            rows->push_back(static_cast<const DramaData&>(row));
+        });
         dramas[fileName] = std::move(rows);
     }
     return *dramas[fileName];

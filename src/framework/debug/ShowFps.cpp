@@ -11,7 +11,8 @@ namespace {
 // In screen pixels, from the top left.
 constexpr Vec2 LABEL_POSITION{0, -100};
 constexpr Vec2 LABEL_SIZE{200, 200};
-constexpr TextStyle LABEL_STYLE{.size = 22, .align = Align::Left, .verticalAlign = VerticalAlign::Top, .outline = 0.12f};
+constexpr TextStyle LABEL_STYLE{
+    .size = 22, .align = Align::Left, .verticalAlign = VerticalAlign::Top, .outline = 0.12f};
 
 } // namespace
 
