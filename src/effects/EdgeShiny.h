@@ -14,7 +14,7 @@ public:
     float luminanceDependency = 0.25f; ///< The contrast at which an edge gets its full fringe.
     std::string vignetteShader = "vignette";
     std::string chromAberrationShader = "aberration";
-    Color shinyColor = rgb(0xffd966);
+    Color shinyColor = rgb(0xffc814);
 
     /// Makes the materials. When the device can't run them, the effect says so and disables itself.
     bool CheckResources();
