@@ -24,20 +24,16 @@ std::string newPicturePath()
     return path;
 }
 
-/// Null when the file is missing or is no PNG.
+/// Null when the file is missing or is no whole PNG.
 std::shared_ptr<Texture> loadPicture(const std::string& path)
 {
-    constexpr std::size_t WIDTH_AT = 16, HEIGHT_AT = 20;
-    std::string bytes;
     try {
-        bytes = readFile(path);
-    } catch (const std::runtime_error&) {
-        return nullptr;
+        if (const std::string bytes = readFile(path);
+            bytes.starts_with("\x89PNG") && bytes.ends_with("IEND\xae\x42\x60\x82"))
+            return std::make_shared<Texture>(Texture{.file = path});
+    } catch (const std::runtime_error&) { // saving it reports the problem
     }
-    if (!bytes.starts_with("\x89PNG") || bytes.size() < HEIGHT_AT + 4)
-        return nullptr;
-    const auto side = [&](std::size_t at) { return std::uint8_t(bytes[at + 2]) << 8 | std::uint8_t(bytes[at + 3]); };
-    return std::make_shared<Texture>(Texture{.size = {side(WIDTH_AT), side(HEIGHT_AT)}, .file = path});
+    return nullptr;
 }
 
 /// The picture as a snapshot, pinned up a little askew.

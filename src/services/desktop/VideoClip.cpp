@@ -122,8 +122,9 @@ void addConfetti(AnimationState& clip, Object& screen)
         piece.sprite = kinds[i % kinds.size()];
         const Vec2 thrown = SUMMIT + directionOf(360.0f * float(i) / PIECES) * fxRng().range(28.0f, 70.0f);
         popIn(clip, piece.object(), CATCH_AT);
-        clip.position(piece.object(),
-                      {{CATCH_AT, SUMMIT}, {CATCH_AT + 0.4f, thrown, Ease::OutQuad}, {END, thrown + FALL, Ease::InQuad}});
+        clip.position(
+            piece.object(),
+            {{CATCH_AT, SUMMIT}, {CATCH_AT + 0.4f, thrown, Ease::OutQuad}, {END, thrown + FALL, Ease::InQuad}});
         clip.rotation(piece.object(), {{CATCH_AT, 0}, {END, fxRng().range(-700.0f, 700.0f), Ease::Linear}});
     }
 }
