@@ -22,6 +22,7 @@ public:
     static Document getData(std::string_view fileName);
     /// The document of one of Config's language codes; English for any other.
     static std::string_view documentOf(int language);
+    /// Takes that language's texts, and its way of drawing the characters that several languages share.
     void loadLanguage(int language);
 
     /// A key that is missing logs an error, and gives the English text or else the key itself.
