@@ -23,8 +23,9 @@ constexpr float COIN_FLIGHT_TIME = 0.5f;
 constexpr float COIN_GAP = 0.05f;
 
 /// By kind.
-constexpr std::string_view START_SOUNDS[] = {"pickups/shield", "pickups/to-coins", "pickups/heart",   "pickups/coin-rain",
-                                             "pickups/freeze", "pickups/speed-up", "pickups/to-bones"};
+constexpr std::string_view START_SOUNDS[] = {"pickups/shield",    "pickups/to-coins", "pickups/heart",
+                                             "pickups/coin-rain", "pickups/freeze",   "pickups/speed-up",
+                                             "pickups/to-bones"};
 
 bool changesBullets(BonusType type)
 {

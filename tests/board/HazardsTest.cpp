@@ -38,7 +38,10 @@ protected:
         return cells;
     }
 
-    static auto standingFans() { return std::ranges::count_if(shown<Fan>(), [](Fan* fan) { return fan->life > 0; }); }
+    static auto standingFans()
+    {
+        return std::ranges::count_if(shown<Fan>(), [](Fan* fan) { return fan->life > 0; });
+    }
 };
 
 TEST_F(Hazards, TheProbeFindsEveryPlaceOnceAndThenGivesUp)
@@ -177,7 +180,8 @@ TEST_F(Hazards, IceRampsByItsOwnDivisorAndEndsAtItsStar)
 
 TEST_F(Hazards, OnlyFansGoOnForTheBossAndNothingOutlastsTheLevel)
 {
-    begin({hazard(WALL, {1, 1}, 1, 0), hazard(FAN, {1, 1}, 2, 0), hazard(BOX, {1, 1}, 1, 0), hazard(ICE, {1, 1}, 9, 0)});
+    begin(
+        {hazard(WALL, {1, 1}, 1, 0), hazard(FAN, {1, 1}, 2, 0), hazard(BOX, {1, 1}, 1, 0), hazard(ICE, {1, 1}, 9, 0)});
     items().pause();
     tick(300);
     EXPECT_TRUE(walledCells().empty());
@@ -220,7 +224,9 @@ TEST_F(Hazards, WallsAndFansComeBackWhenAShrinkTakesTheLastOne)
     begin({hazard(WALL, {0.1f, 0.1f}, 1), hazard(FAN, {0.1f, 0.1f}, 1)});
     items().onEat(1);
     const auto fanAtEdge = [](const Fan* fan) { return fan->life > 0 && fan->locIdx == 5; };
-    ASSERT_GE(ticksUntil([&] { return walledCells().begin()->first == 5 && std::ranges::any_of(shown<Fan>(), fanAtEdge); }), 0);
+    ASSERT_GE(
+        ticksUntil([&] { return walledCells().begin()->first == 5 && std::ranges::any_of(shown<Fan>(), fanAtEdge); }),
+        0);
     board().reduceData(0);
     tick(60);
     EXPECT_EQ(walledCells().size(), 1u);

@@ -1,5 +1,5 @@
-#include "effects/EdgeShiny.h"
 #include "hero/BonusController.h"
+#include "effects/EdgeShiny.h"
 #include "hero/RoleSetting.h"
 #include "support/QuietBoardTest.h"
 
@@ -16,7 +16,8 @@ protected:
     static bool edgeGlows() { return game().mainCam->get<EdgeShiny>()->isEnabled(); }
     static auto statusIcons()
     {
-        return std::ranges::count(hero().tf->getAll<SpriteRenderer>(), SortingLayer::Effect2, &SpriteRenderer::sortingLayer);
+        return std::ranges::count(hero().tf->getAll<SpriteRenderer>(), SortingLayer::Effect2,
+                                  &SpriteRenderer::sortingLayer);
     }
 
     /// Eats stars until an item of that kind drops, and gives its cell.

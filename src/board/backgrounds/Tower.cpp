@@ -37,7 +37,13 @@ Animator& addEye(Scenery& tower)
     animator.state("calm", 0);
     animator.state("lightning", 2)
         .alpha(eye, {{0, 0}, {0.12f, 1}, {1.85f, 1}, {2, 0}})
-        .sprite(eye, {{0, lid[0]}, {0.15f, lid[1]}, {0.3f, lid[2]}, {0.45f, lid[3]}, {1.45f, lid[2]}, {1.6f, lid[1]}, {1.75f, lid[0]}})
+        .sprite(eye, {{0, lid[0]},
+                      {0.15f, lid[1]},
+                      {0.3f, lid[2]},
+                      {0.45f, lid[3]},
+                      {1.45f, lid[2]},
+                      {1.6f, lid[1]},
+                      {1.75f, lid[0]}})
         .then("calm");
     return animator;
 }

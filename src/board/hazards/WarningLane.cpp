@@ -16,7 +16,10 @@ void WarningLane::show(Cell from, Cell to)
     _age = 0;
     const Cell step{(to.x > from.x) - (to.x < from.x), (to.y > from.y) - (to.y < from.y)};
     const int steps = std::abs(to.x - from.x) + std::abs(to.y - from.y);
-    const auto make = [this]() -> auto& { return object().addChild("mark").add<SpriteRenderer>(_mark, MARK_ORDER); };
+    const auto make = [this]() -> auto&
+    {
+        return object().addChild("mark").add<SpriteRenderer>(_mark, MARK_ORDER);
+    };
     for (int i = 0; i <= steps; ++i)
         if (const Cell cell = from + step * i; board().getGridData(cell))
             _marks.takeFirst(make).object().position = cellPosition(cell);
