@@ -18,6 +18,8 @@ public:
     Object* root = nullptr; ///< The boss's parent, in the board's space.
     Object* tf = nullptr;
     CharacterAnimation* ani = nullptr; ///< Only the default hurt flash and death use it.
+    /// Its death outlasts the collection of its coins, and ends in BossController::clearCurBoss.
+    bool removesItself = false;
 
     int hp() const { return _hp; }
     const BossSetting& bossData() const { return _bossData; }

@@ -227,6 +227,7 @@ void BossController::onCollectCoin()
         return;
     game().delayCall(COLLECT_TIME, [this, hp = _boss->bossData().hp] {
         game().onEatCoin(hp * setting().valPerBossHP, true);
-        clearCurBoss();
+        if (_boss && !_boss->removesItself)
+            clearCurBoss();
     });
 }

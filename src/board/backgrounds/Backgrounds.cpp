@@ -8,7 +8,8 @@ Template findBackground(std::string_view name)
 {
     static constexpr std::pair<std::string_view, Template> BACKGROUNDS[] = {
         {"island", islandBackground}, //
-        {"tower", towerBackground},   //
+        {"village", villageBackground},
+        {"tower", towerBackground}, //
     };
     for (const auto& [place, background] : BACKGROUNDS)
         if (place == name)

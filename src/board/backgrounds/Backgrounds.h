@@ -6,4 +6,5 @@
 Template findBackground(std::string_view name);
 
 Object& islandBackground(Object& parent);
+Object& villageBackground(Object& parent);
 Object& towerBackground(Object& parent);
