@@ -196,7 +196,9 @@ MapResourse readMapResourse(const Data& data, const MapData& record)
         data["mapBg"].require(findBackground(resource.mapBg), "names no background");
     }
     if (data.has("bossTf")) {
-        resource.bossTf = loadBoss(data["bossTf"], record);
+        MapData level = record; // as it will be played: a boss may need its background
+        level.copyFromResources(resource);
+        resource.bossTf = loadBoss(data["bossTf"], level);
         resource.bossShow = resource.bossTf->kind.entrance;
     }
     return resource;
