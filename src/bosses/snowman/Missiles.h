@@ -8,6 +8,8 @@
 
 namespace snowman {
 
+inline constexpr int MARK_ORDER = 918; ///< In its row: over a star, under the hero.
+
 /// At a steady `speed`, in units a second.
 inline Tween travel(Object& missile, Vec2 to, float speed)
 {

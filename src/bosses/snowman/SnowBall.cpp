@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int MARK_ORDER = 918; // over a star on the same cell, under the hero
 constexpr int TURKEY_ORDER = 924;
 constexpr float APPEAR_Y = 275;
 constexpr float FALL_TIME = 0.5f;
@@ -71,7 +70,7 @@ void SnowBall::drop(Cell endPos, float ballLife, int gridCount, float speed)
     turkeyAni->spr().color = WHITE;
     crossTf->object().show();
     crossTf->object().position = cellPosition(endPos);
-    crossTf->sortingOrder = rowOrder(MARK_ORDER, endPos.y);
+    crossTf->sortingOrder = rowOrder(snowman::MARK_ORDER, endPos.y);
 
     ani->object().show();
     ani->frameRate = 12;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int MARK_ORDER = 980;
 constexpr int ARM_ORDER = 995;
 constexpr float FLIGHT_TIME = 0.3f;
 constexpr float FADE_TIME = 0.3f;
@@ -25,7 +24,7 @@ void SnowManCrossBall::awake()
         arm->frameRate = 15;
     }
     tf = &anis[0]->object();
-    crossTf = &addSprite(object(), "bosses/snowman/cross-mark", {0, 0}, MARK_ORDER).object();
+    crossTf = &addSprite(object(), "bosses/snowman/cross-mark");
     splitAudio = clip("audio/snowman/split");
 }
 
@@ -35,8 +34,9 @@ void SnowManCrossBall::preShow(Vec2 des, float speed)
     _speed = speed;
     _isPlaying = true;
     object().show();
-    crossTf->show();
-    crossTf->position = des;
+    crossTf->object().show();
+    crossTf->object().position = des;
+    crossTf->sortingOrder = rowOrder(snowman::MARK_ORDER, int(des.y / Setting::gridSize));
     for (SpriteAnimation* arm : anis) {
         arm->object().hide();
         arm->object().position = des;
@@ -56,7 +56,7 @@ void SnowManCrossBall::split()
 {
     audio().play(splitAudio);
     _isShowing = true;
-    crossTf->hide();
+    crossTf->object().hide();
     for (std::size_t arm = 0; arm < ARMS; ++arm) {
         Object& flying = anis[arm]->object();
         flying.show();

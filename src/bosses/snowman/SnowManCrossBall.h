@@ -31,7 +31,7 @@ private:
     void fadeArm(std::size_t arm);
 
     std::array<Tween, ARMS> tweeners;
-    Object* crossTf = nullptr;
+    SpriteRenderer* crossTf = nullptr;
     const AudioClip* splitAudio = nullptr;
     bool _isPlaying = false;
     bool _isShowing = false; ///< The arms are out.
