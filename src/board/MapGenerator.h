@@ -108,6 +108,7 @@ private:
     void setMap();
     void buildBackground();
     void computeAmount();
+    void crumble(Cell cell, int idx);
     void tintUpperRows(Color color);
     int neighbourCode(Cell cell) const;
     void drawCorners(Cell cell, int& count);
