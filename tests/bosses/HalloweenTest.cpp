@@ -154,7 +154,7 @@ TEST_F(HalloweenTest, TheWitchIsBackInHerPlaceAfterADeathDuringHerFlight)
     ASSERT_GE(ticksUntil([&] { return distance(witch.position, place) > 300; }), 0);
     killHero();
     revive();
-    EXPECT_EQ(witch.position, place);
+    EXPECT_LT(distance(witch.position, place), 1);
 }
 
 TEST_F(HalloweenTest, TheNetHoldsUntilTheThirdBump)

@@ -48,7 +48,8 @@ void Bat::go(float speed)
     batAni->stop();
     batAni->setCurFrameIdx(0);
     tweener = tween::shake(object(), AIM_TIME, 10, 50, 15);
-    tweener.onUpdate([this] { object().rotation = angleOf(hero().tf->worldPosition() - object().worldPosition()) + 90; });
+    tweener.onUpdate(
+        [this] { object().rotation = angleOf(hero().tf->worldPosition() - object().worldPosition()) + 90; });
     tweener.onComplete([this, speed] { fly(speed); });
 }
 

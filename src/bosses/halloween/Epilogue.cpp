@@ -19,6 +19,7 @@ using namespace halloween;
 namespace {
 
 constexpr Vec2 PERCH{11, 142};
+constexpr float BOX_DROP = 44; // canvas units: below the board, where it hides no change of costume
 constexpr float OFF_SCREEN = 50;
 constexpr float FLY_IN_TIME = 2;
 constexpr float NOTICE_TIME = 2.2f;
@@ -71,6 +72,7 @@ void Halloween::showPresenter()
     me = &addPresenter(scene(), language == Config::Language_CN || language == Config::Language_CNF);
     me->object().position = {setting()._screenWidth / 2 + OFF_SCREEN, PERCH.y};
     tween::moveLocalX(me->object(), PERCH.x, FLY_IN_TIME);
+    game().ui->dramaText->object().position.y = -BOX_DROP;
     after(NOTICE_TIME, [this] {
         me->play("suprise");
         playSound("owl");

@@ -9,9 +9,7 @@ constexpr Cell LEFT{-1, 0}, RIGHT{1, 0}, BELOW{0, -1}, ABOVE{0, 1};
 
 } // namespace
 
-GhostSearch::GhostSearch(Cell max) : _max(max), chasingMap(std::size_t((max.x + 1) * (max.y + 1)))
-{
-}
+GhostSearch::GhostSearch(Cell max) : _max(max), chasingMap(std::size_t((max.x + 1) * (max.y + 1))) {}
 
 std::optional<Cell> GhostSearch::nextCell(Cell from, Cell to)
 {

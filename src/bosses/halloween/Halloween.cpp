@@ -135,20 +135,13 @@ void Halloween::doAction()
 void Halloween::doChoose()
 {
     switch (_curAttackData->attackType) {
-    case AttackType::Bone:
-        return play(*goustAni, BONE_ATTACK);
-    case AttackType::Head:
-        return headAttack();
-    case AttackType::CallGoust:
-        return play(*goustAni, LAUGH, CALL_GHOST_DELAY, [this] { callGoust(); });
-    case AttackType::pumpkin:
-        return callPumpkin();
-    case AttackType::callBat:
-        return callBat();
-    case AttackType::callSpider:
-        return callSpider();
-    default:
-        return;
+    case AttackType::Bone: return play(*goustAni, BONE_ATTACK);
+    case AttackType::Head: return headAttack();
+    case AttackType::CallGoust: return play(*goustAni, LAUGH, CALL_GHOST_DELAY, [this] { callGoust(); });
+    case AttackType::pumpkin: return callPumpkin();
+    case AttackType::callBat: return callBat();
+    case AttackType::callSpider: return callSpider();
+    default: return;
     }
 }
 

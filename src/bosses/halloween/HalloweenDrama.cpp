@@ -35,7 +35,8 @@ void raiseTomb(AnimationState& script, Object& set)
     Object& tomb = addSprite(set, art("tomb"), GROUND, PROP_ORDER).object();
     Object& mound = addSprite(set, art("mound"), GROUND, PROP_ORDER + 1).object();
     script.scale(mound, {{0, {0, 0}}, {0.3f, {1, 1}, Ease::OutBack}, {3.9f, {1, 1}}, {4.3f, {0, 0}, Ease::InBack}})
-        .scale(tomb, {{0.2f, {0.8f, 0}}, {1.1f, {1, 1}, Ease::OutBack}, {2.3f, {1, 1}}, {2.8f, {0.8f, 0}, Ease::InBack}})
+        .scale(tomb,
+               {{0.2f, {0.8f, 0}}, {1.1f, {1, 1}, Ease::OutBack}, {2.3f, {1, 1}}, {2.8f, {0.8f, 0}, Ease::InBack}})
         .event(0.2f, [&tomb] {
             playSound("tomb");
             tween::shake(tomb, 1.6f, 2, 30, 20);
@@ -129,7 +130,8 @@ Object& addWitchEntrance(Object& boss)
 
     Animator* witch = addWitch(set).ani;
     ParticleSystem& puffs = addPuffs(set, GROUND + Vec2{0, 36}, BREW, 1.3f);
-    script.position(witch->object(), {{1.8f, GROUND + Vec2{0, 30}}, {2.1f, WITCH_SEAT + Vec2{0, 24}}, {2.4f, WITCH_SEAT}})
+    script
+        .position(witch->object(), {{1.8f, GROUND + Vec2{0, 30}}, {2.1f, WITCH_SEAT + Vec2{0, 24}}, {2.4f, WITCH_SEAT}})
         .scale(witch->object(), {{1.8f, {0, 0}}, {2.3f, {1, 1}, Ease::OutBack}})
         .rotation(witch->object(), {{1.8f, -360}, {2.4f, 0, Ease::OutQuad}})
         .event(1.8f,

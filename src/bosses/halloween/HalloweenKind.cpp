@@ -13,8 +13,7 @@ void checkAttack(const Data& entry, const BossAttackData& attack, Cell max)
     switch (attack.attackType) {
     case AttackType::Bone:
         return entry.require(attack.countI <= max.y + 1, "must not send more rows of bones than the board has rows");
-    case AttackType::CallGoust:
-        return entry.require(attack.gapTimeF > 0, "must give its ghost a speed (gapTimeF)");
+    case AttackType::CallGoust: return entry.require(attack.gapTimeF > 0, "must give its ghost a speed (gapTimeF)");
     case AttackType::pumpkin:
         entry.require(max.y + 1 >= WitchPumpkin::ROWS, "needs a board of three rows or more");
         entry.require(attack.gapTimeF > WitchPumpkin::CHARGE_TIME, "must leave a pumpkin time to shoot (gapTimeF)");
@@ -22,8 +21,7 @@ void checkAttack(const Data& entry, const BossAttackData& attack, Cell max)
     case AttackType::callSpider:
         return entry.require(attack.countI >= 1 && attack.countI <= max.x + 1,
                              "must have at least one spider, and at most one for each column");
-    default:
-        return;
+    default: return;
     }
 }
 

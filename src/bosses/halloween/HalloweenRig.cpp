@@ -26,7 +26,7 @@ Animator& addPresenter(Object& parent, bool hasChineseName)
 {
     Object& figure = parent.addChild("presenter");
     SpriteRenderer& owl = addSprite(figure, art("owl-fly"), {0, 0}, FIGURE_ORDER);
-    addSprite(figure, art(hasChineseName ? "owl-name-cn" : "owl-name-en"), {0, -14}, FIGURE_ORDER);
+    addSprite(figure, art(hasChineseName ? "owl-name-cn" : "owl-name-en"), {0, -8}, FIGURE_ORDER);
     const Frames idle = frames(art("owl-idle"));
 
     auto& ani = figure.add<Animator>();
