@@ -19,7 +19,7 @@ using namespace halloween;
 namespace {
 
 constexpr Vec2 PERCH{11, 142};
-constexpr float BOX_DROP = 44; // canvas units: below the board, where it hides no change of costume
+constexpr float BOX_DROP = 54; // canvas units: below the board, where it hides no change of costume
 constexpr float OFF_SCREEN = 50;
 constexpr float FLY_IN_TIME = 2;
 constexpr float NOTICE_TIME = 2.2f;
