@@ -9,6 +9,7 @@ Template findBackground(std::string_view name)
     static constexpr std::pair<std::string_view, Template> BACKGROUNDS[] = {
         {"island", islandBackground}, //
         {"tower", towerBackground},   //
+        {"graveyard", graveyardBackground},
     };
     for (const auto& [place, background] : BACKGROUNDS)
         if (place == name)

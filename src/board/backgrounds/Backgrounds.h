@@ -7,3 +7,4 @@ Template findBackground(std::string_view name);
 
 Object& islandBackground(Object& parent);
 Object& towerBackground(Object& parent);
+Object& graveyardBackground(Object& parent);
