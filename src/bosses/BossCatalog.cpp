@@ -1,11 +1,16 @@
 #include "bosses/BossCatalog.h"
 
 #include "board/MapData.h"
+#include "bosses/dog/Dog.h"
+#include "bosses/flower/Flowey.h"
 #include "framework/Data.h"
 
 const BossKind* findBossKind(std::string_view name)
 {
-    static const std::vector<BossKind> KINDS{};
+    static const std::vector<BossKind> KINDS{
+        dogKind(),
+        flowerKind(),
+    };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)
             return &kind;
