@@ -74,9 +74,9 @@ TEST_F(DogTest, ABombBlocksItsCellForItsFuseAndBurnsItsCross)
 
 TEST_F(DogTest, AThrowWithNoFreeCellIsSkippedAndAPhaseChangeClearsTheBombs)
 {
-    Dog& dog = fight({{.attackType = AttackType::Bomb, .timeF = 100, .countI = 27},
-                      {.attackType = AttackType::Lazer, .countI = 1}},
-                     {0, 0}, {{11, 1}});
+    Dog& dog = fight(
+        {{.attackType = AttackType::Bomb, .timeF = 100, .countI = 27}, {.attackType = AttackType::Lazer, .countI = 1}},
+        {0, 0}, {{11, 1}});
     run("endure on; until boss.rounds == 2; wait 60");
     EXPECT_EQ(dog.bombs.activeCount(), 25);
     EXPECT_TRUE(std::ranges::all_of(board().sortedMapList, &GridData::coin));

@@ -11,8 +11,7 @@ using FloweyTest = BossTest<Flowey, 1>;
 
 TEST_F(FloweyTest, OnlyTheSecondWaveOfFlowersEndsTheRound)
 {
-    Flowey& flower =
-        fight({{.attackType = AttackType::Flower, .gapTimeF = 3, .countI = 4, .valInt = 2}}, {0, 0});
+    Flowey& flower = fight({{.attackType = AttackType::Flower, .gapTimeF = 3, .countI = 4, .valInt = 2}}, {0, 0});
     run("endure on; wait 150");
     EXPECT_EQ(flower.flowerList.activeCount(), 20);
     bool isOnABud = false;
@@ -70,6 +69,7 @@ TEST_F(FloweyTest, ADropCutShortLooksNormalWhenItIsUsedAgain)
 
     run("wait 20; wound"); // three are growing; two of them come back as halves
     stepTo("right");
+    stepTo("down");
     ASSERT_GE(ticksUntil([&] { return flower._dropList.activeCount() == 2; }), 0);
     flower._dropList.forEachActive([&](const Flowey::Drop& drop) { EXPECT_TRUE(looksNormal(drop)); });
 

@@ -72,7 +72,7 @@ Object& meadowBackground(Object& parent)
 
     SpriteAnimation& sails = meadow.piece("sails", {132, 56});
     spin(sails, 25);
-    SpriteAnimation& dog = meadow.piece("dog", {0, -238}, 0.75f);
+    SpriteAnimation& dog = meadow.piece("dog", {0, -238});
     bg.dog = &dog.object();
     bg.sunlit = {&meadow.backdrop, &sails.spr(), &dog.spr()};
 
@@ -108,7 +108,7 @@ Routine FloweyBg::walkDog()
     const float edge = UIModule::instance().actualWidth() / 2;
     dog->position.x = edge;
     for (float facing = 1;; facing = -facing) { // he is drawn facing left
-        dog->scale.x = std::copysign(dog->scale.x, facing);
+        dog->scale.x = facing;
         tween::moveX(*dog, -facing * (edge + OFF_SCREEN), WALK_TIME).ease(Ease::Linear);
         co_await seconds(WALK_PERIOD);
     }

@@ -70,9 +70,8 @@ void Dog::chooseEnd()
 
 Routine Dog::returnHome()
 {
-    // Not a step: the flight may outlast the laugh, and so reach into the next round.
     _tweener.kill();
-    _tweener = tween::moveLocal(*tf, home(), HOMING_TIME);
+    _tweener = tween::moveLocal(*tf, home(), HOMING_TIME); // not a step: it may outlast the laugh
     ani->play(CharcterAction::Laugh, 2);
     while (isActing())
         co_await nextFrame();
@@ -81,7 +80,7 @@ Routine Dog::returnHome()
 
 void Dog::hurtAni()
 {
-    BossBase::hurtAni();
+    flash({&ani->spr(), &fire->spr()});
     audio().play("dog/hurt");
 }
 

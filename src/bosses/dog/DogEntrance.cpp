@@ -66,7 +66,8 @@ void openHatch(AnimationState& scene, Object& saucer, SpriteAnimation& figure)
     scene.active(dome, {{0, false}, {HATCH, true}, {gone, false}})
         .position(dome, {{HATCH, {0, 0}}, {gone, {240, 230}, Ease::Linear}})
         .rotation(dome, {{HATCH, 0}, {gone, -500, Ease::Linear}})
-        .scale(figure.object(), {{HATCH - 0.15f, {1, 1}}, {HATCH, {1.12f, 0.86f}}, {HATCH + 0.3f, {1, 1}, Ease::OutBack}})
+        .scale(figure.object(),
+               {{HATCH - 0.15f, {1, 1}}, {HATCH, {1.12f, 0.86f}}, {HATCH + 0.3f, {1, 1}, Ease::OutBack}})
         .event(HATCH, [&figure] { figure.spr().sprite = sprite("bosses/dog/toss-2"); })
         .event(HATCH + 0.25f, [&figure] { figure.play(frames("bosses/dog/idle"), ENDLESS); });
 }
@@ -76,7 +77,8 @@ void barkAndLaugh(AnimationState& scene, Object& saucer, SpriteAnimation& figure
     for (const float side : {-1.0f, 1.0f}) {
         Object& bark = addProp(saucer, "bark", {44 * side, 14}, DogOrder::WEAPON);
         bark.scale.x = side;
-        scene.active(bark, {{0, false}, {BARK, true}, {BARK + 0.16f, false}, {BARK + 0.26f, true}, {BARK + 0.45f, false}});
+        scene.active(bark,
+                     {{0, false}, {BARK, true}, {BARK + 0.16f, false}, {BARK + 0.26f, true}, {BARK + 0.45f, false}});
     }
     scene.event(BARK, [&figure] { figure.play(frames("bosses/dog/aim"), ENDLESS); })
         .event(BARK, [] { game().shakeCamera(0.25f, 5, 40, 90); })

@@ -51,8 +51,9 @@ void darkenSky()
 
 BossKind flowerKind()
 {
-    return {"flower",  "Flowey", buildFlower, buildFlowerEntrance, {AttackType::Flower, AttackType::Whip, AttackType::Drop},
-            checkSetUp};
+    return {
+        "flower",  "Flowey", buildFlower, buildFlowerEntrance, {AttackType::Flower, AttackType::Whip, AttackType::Drop},
+        checkSetUp};
 }
 
 void Flowey::awake()
