@@ -20,6 +20,8 @@ struct Boss {
 
 const std::vector<Boss> BOSSES = {
     {"halloween", 11, true},
+    {"Dog", 0},
+    {"Flower", 1},
 };
 
 constexpr int MOMENTS[] = {5, 100, 215, 340}; // frames into the round

@@ -10,6 +10,7 @@ Template findBackground(std::string_view name)
         {"island", islandBackground}, //
         {"tower", towerBackground},   //
         {"graveyard", graveyardBackground},
+        {"meadow", meadowBackground}, //
     };
     for (const auto& [place, background] : BACKGROUNDS)
         if (place == name)

@@ -8,3 +8,4 @@ Template findBackground(std::string_view name);
 Object& islandBackground(Object& parent);
 Object& towerBackground(Object& parent);
 Object& graveyardBackground(Object& parent);
+Object& meadowBackground(Object& parent);
