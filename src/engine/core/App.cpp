@@ -1,6 +1,7 @@
 #include "engine/core/App.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ void App::tick()
     input.beginTick();
     deliverFocus();
     deliverMessages();
+    service<EventSystem>().update();
 
     updateAll(_updating, &Component::update);
     routines.update();
