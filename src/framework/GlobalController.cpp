@@ -3,6 +3,15 @@
 #include "engine/core/App.h"
 #include "engine/core/ObjectPool.h"
 #include "framework/TimerManager.h"
+#include "hero/BonusSetting.h"
+#include "hero/RoleSetting.h"
+#include "services/ADConfig.h"
+#include "services/AdManagerTolvar.h"
+#include "services/AudioController.h"
+#include "services/ShareManager.h"
+#include "services/Social.h"
+#include "services/Statistics.h"
+#include "services/UserDataController.h"
 
 GlobalController& GlobalController::instance()
 {
@@ -28,8 +37,18 @@ void GlobalController::init()
     if (std::exchange(_booted, true))
         return;
     gameTime().targetFrameRate = 60;
+    Social::instance().authenticate([this](bool success) { HandleAuthenticated(success); });
     UIModule::instance().init();
+    audioController->init();
     setting->init();
+    roleSetting->init();
+    userData->init();
+    bonusSetting->init();
+    ADConfig::init();
+    AdManagerTolvar::instance().initialize();
+    Statistics::start();
+    Statistics::setLogEnabled(false);
+    ShareManager::instance().init();
     app().loadScene("logo");
 }
 
@@ -68,6 +87,9 @@ Routine GlobalController::delayCallHandler(float delay, Action callback)
 
 void GlobalController::HandleAuthenticated(bool success)
 {
-    if (!success)
+    const Social::LocalUser& user = Social::instance().localUser;
+    if (success)
+        logDebug("Username: {}\nUser ID: {}\nIsUnderage: {}", user.userName, user.id, user.underage);
+    else
         logDebug("social fail");
 }

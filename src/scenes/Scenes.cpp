@@ -8,6 +8,7 @@ void startStarstep(App& application)
 {
     application.defineScene("boot", buildBootScene);
     application.defineScene("logo", buildLogoScene);
+    application.defineScene("Loading", buildLoadingScene);
     application.defineScene("home", buildHomeScene);
     application.loadScene("boot");
 }

@@ -15,4 +15,5 @@ Camera& addMainCamera(Object& root);
 
 void buildBootScene(Object& root);
 void buildLogoScene(Object& root);
+void buildLoadingScene(Object& root);
 void buildHomeScene(Object& root);

@@ -44,8 +44,7 @@ Tween AudioController::fadeMusic(float vol, float time)
 
 void AudioController::endMusicTweens()
 {
-    _curTween.kill();
-    _volumeTween.kill();
+    tween::killAll(object());
     backUpBgMusic->stop(); // its fade-out may just have been cut short
 }
 
@@ -57,7 +56,7 @@ void AudioController::playBg(const AudioClip* tune, float time, bool isTween)
         return;
     endMusicTweens();
     if (bgMusic->isPlaying() && isTween) {
-        _curTween = fadeMusic(0, time).onComplete([old = bgMusic] { old->stop(); });
+        fadeMusic(0, time).onComplete([old = bgMusic] { old->stop(); });
         std::swap(bgMusic, backUpBgMusic);
     }
     bgMusic->volume = globalVol();
@@ -70,25 +69,24 @@ void AudioController::stopBg(float time)
     endMusicTweens();
     if (time <= 0)
         return bgMusic->stop();
-    _stopping = _curTween = fadeMusic(0, time).onComplete([this] { bgMusic->stop(); });
+    _stopping = fadeMusic(0, time).onComplete([this] { bgMusic->stop(); });
 }
 
 void AudioController::recoverBg(float time)
 {
     endMusicTweens();
     bgMusic->play();
-    _curTween = fadeMusic(globalVol(), time);
+    fadeMusic(globalVol(), time);
 }
 
 void AudioController::setBgVolume(float vol, float time)
 {
     if (_musicSilence)
         return;
-    _volumeTween.kill();
     if (time <= 0)
         bgMusic->volume = vol;
     else
-        _volumeTween = fadeMusic(vol, time);
+        fadeMusic(vol, time);
 }
 
 void AudioController::resumeBgVolume(float time)

@@ -56,9 +56,7 @@ private:
     void endMusicTweens();
     Routine giveBackWhenOver(Handle<AudioSource> source);
 
-    Tween _curTween;    ///< A fade-out or fade-in of a whole tune.
-    Tween _stopping;    ///< The same tween, if it ends in silence.
-    Tween _volumeTween; ///< A move by setBgVolume or resumeBgVolume.
+    Tween _stopping; ///< The fade of stopBg.
     bool _musicSilence = false;
     bool _effectSilence = false;
 };

@@ -58,7 +58,12 @@ void App::render()
 {
     if (!graphics)
         return;
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    if (!Camera::main())
+        graphics->draw({}, {}, BLACK, nullptr);
+    // An insertion sort, because std::stable_sort allocates.
+    for (auto each = cameras.begin(); each != cameras.end(); ++each)
+        std::rotate(std::ranges::upper_bound(cameras.begin(), each, (*each)->depth, {}, &Camera::depth), each,
+                    each + 1);
     for (std::size_t i = 0; i < cameras.size(); ++i)
         cameras[i]->render();
 }

@@ -1,0 +1,65 @@
+#include "platform/gl/GlTexture.h"
+
+#include "engine/core/Assets.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+#include <stb_image.h>
+
+#include <utility>
+
+namespace platform {
+
+GlTexture::GlTexture()
+{
+    glGenTextures(1, &_name);
+}
+
+GlTexture::~GlTexture()
+{
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_name);
+}
+
+GlTexture& GlTexture::bind(engine::Texture& texture, int unit)
+{
+    if (!texture.native)
+        texture.native = std::make_shared<GlTexture>();
+    auto& copy = *static_cast<GlTexture*>(texture.native.get());
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy._name);
+    if (copy._version != texture.version || copy._size != texture.size)
+        copy.load(texture);
+    if (const int filter = texture.smooth ? GL_LINEAR : GL_NEAREST; std::exchange(copy._filter, filter) != filter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    return copy;
+}
+
+void GlTexture::load(engine::Texture& texture)
+{
+    std::unique_ptr<stbi_uc, void (*)(void*)> decoded{nullptr, stbi_image_free};
+    if (!texture.file.empty()) {
+        decoded.reset(stbi_load(texture.file.c_str(), &texture.size.x, &texture.size.y, nullptr, STBI_rgb_alpha));
+        if (!decoded)
+            throw engine::AssetError(fmt::format("can't read the picture {}", texture.file));
+    }
+    const void* pixels = decoded ? decoded.get() : texture.pixels.empty() ? nullptr : texture.pixels.data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _size = texture.size;
+    _version = texture.version;
+}
+
+void GlTexture::bindAsTarget()
+{
+    if (_framebuffer)
+        return glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
+}
+
+} // namespace platform

@@ -1,0 +1,8 @@
+#include "services/Social.h"
+
+#include "engine/core/App.h"
+
+Social& Social::instance()
+{
+    return app().service<Social>();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/Engine.h"
+
+/// The phone's game account. A desktop has none: signing in fails quietly.
+class Social {
+public:
+    struct LocalUser {
+        bool authenticated = false;
+        std::string userName;
+        std::string id;
+        bool underage = false;
+    };
+
+    static Social& instance();
+
+    void authenticate(const std::function<void(bool success)>& answer) const { answer(localUser.authenticated); }
+    /// Only for a user who is signed in.
+    void showLeaderboardUI() const { logDebug("social: leaderboard"); }
+
+    LocalUser localUser;
+};
