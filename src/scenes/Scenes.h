@@ -17,3 +17,5 @@ void buildBootScene(Object& root);
 void buildLogoScene(Object& root);
 void buildLoadingScene(Object& root);
 void buildHomeScene(Object& root);
+void buildCgScene(Object& root);
+void buildSecondScene(Object& root);

@@ -86,6 +86,16 @@ void CGView::end()
     audio().setBgVolume(1, 0);
 }
 
+void CGView::onClickKeyBoard()
+{
+    choose(UserDataController::OPERATION_BUTTONS, *keyboard);
+}
+
+void CGView::onClickMove()
+{
+    choose(UserDataController::OPERATION_SWIPE, *move);
+}
+
 void CGView::choose(int operation, Image& mark)
 {
     if (fading->object().isActive())

@@ -18,8 +18,8 @@ public:
 
     /// Closes the opening scene.
     void end();
-    void onClickKeyBoard() { choose(1, *keyboard); }
-    void onClickMove() { choose(0, *move); }
+    void onClickKeyBoard();
+    void onClickMove();
 
     void awake() override;
     void start() override;

@@ -1,6 +1,7 @@
 #include "screens/menus/EndingScene.h"
 
 #include "board/PassObj.h"
+#include "bosses/ChaperSetting.h"
 #include "bosses/Drama.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/ColorUtil.h"
@@ -16,15 +17,7 @@ constexpr float HERO_SCALE = 4;
 constexpr float HERO_CENTRE = 7 * HERO_SCALE; ///< The role's icon is centred, and about 14 high.
 constexpr Color STARLESS = rgb(0x8f88b4);
 
-struct Guest {
-    const char* portrait;
-    Vec2 at;
-};
-constexpr std::array<Guest, 5> GUESTS{{{"chapters/dog", {-118, 22}},
-                                       {"chapters/flower", {-60, -6}},
-                                       {"chapters/clown", {0, 18}},
-                                       {"chapters/console", {60, -6}},
-                                       {"chapters/radio", {118, 22}}}};
+constexpr float GUESTS_WIDTH = 236;
 
 class EndingScene : public Component {
 public:
@@ -39,7 +32,7 @@ private:
     void openSack();
     void sendHome(std::size_t star);
     void lightTheSky();
-    void welcome(const Guest& guest);
+    void welcome(const Sprite* portrait, Vec2 at);
 
     std::optional<Lookout> _stage;
     SpriteRenderer* _sack = nullptr;
@@ -105,8 +98,10 @@ Routine EndingScene::perform()
 
     lightTheSky();
     co_await seconds(1.2f);
-    for (const Guest& guest : GUESTS) {
-        welcome(guest);
+    const std::vector<ChaperData>& chapters = global().chaper->roleList;
+    for (std::size_t i = 0; i < chapters.size(); ++i) {
+        const float across = float(i) / float(std::max<std::size_t>(chapters.size() - 1, 1)) - 0.5f;
+        welcome(chapters[i].portrait, {across * GUESTS_WIDTH, i % 2 ? -6 : 22});
         co_await seconds(0.3f);
     }
     co_await seconds(2.4f);
@@ -158,11 +153,12 @@ void EndingScene::lightTheSky()
 }
 
 /// The beaten bosses find that the stars look better in the sky, after all.
-void EndingScene::welcome(const Guest& guest)
+void EndingScene::welcome(const Sprite* portrait, Vec2 at)
 {
     audio().play("clown/pop");
-    Object& seat = object().addChild("guest", guest.at);
-    Object& head = addSprite(seat, guest.portrait, {0, 21}, Lookout::CLOUDS).object();
+    Object& seat = object().addChild("guest", at);
+    Object& head = seat.addChild("head", {0, 21});
+    head.add<SpriteRenderer>(portrait, Lookout::CLOUDS);
     head.scale = Vec2{1.8f};
     addSprite(seat, "ending/cloud", {0, 0}, Lookout::CLOUDS).object().scale = Vec2{0.85f};
     raiseAboveTheLevel(seat);

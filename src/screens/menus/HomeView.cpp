@@ -5,12 +5,14 @@
 #include "framework/AppLoaderModule.h"
 #include "framework/ColorUtil.h"
 #include "framework/Config.h"
+#include "framework/Data.h"
 #include "framework/DataManager.h"
 #include "framework/UIParticleSystem.h"
 #include "screens/menus/Ambience.h"
 #include "screens/menus/MenuKit.h"
 #include "services/AudioController.h"
 #include "services/UserDataController.h"
+#include "services/WebPage.h"
 
 namespace {
 
@@ -120,5 +122,5 @@ void HomeView::loadScene()
 void HomeView::onclickPrivacy()
 {
     const bool isChinese = userData().language() == Config::Language_CN;
-    openWebPage(isChinese ? setting().privacyPageCn : setting().privacyPage);
+    openWebPage(Data::load("Data/links")[isChinese ? "privacyCn" : "privacy"].asString());
 }

@@ -5,6 +5,7 @@
 #include "framework/AppLoaderModule.h"
 #include "framework/ColorUtil.h"
 #include "framework/Config.h"
+#include "framework/LoadResource.h"
 #include "framework/UIParticleSystem.h"
 #include "hero/CharacterAnimation.h"
 #include "hero/RoleSetting.h"
@@ -25,8 +26,8 @@ void startGame()
     std::shared_ptr<LoadResource> batch;
     if (!role.roleSprs) {
         batch = std::make_shared<LoadResource>();
-        batch->request(role.roleSprDataPath,
-                       [&role](const std::any* loaded) { role.roleSprs = std::any_cast<CharacterFrames>(loaded); });
+        batch->request<CharacterFrames>(role.roleSprDataPath,
+                                        [&role](const CharacterFrames& loaded) { role.roleSprs = &loaded; });
     }
     AppLoaderModule::instance().loadScene("main", batch);
 }

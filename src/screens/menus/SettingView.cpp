@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int SWIPE = 0;
-constexpr int BUTTONS = 1;
+constexpr int SWIPE = UserDataController::OPERATION_SWIPE;
+constexpr int BUTTONS = UserDataController::OPERATION_BUTTONS;
 
 struct LanguageChoice {
     const char* nameKey;
@@ -135,10 +135,7 @@ void SettingView::onClickSound()
 
 void SettingView::onClickOperation()
 {
-    const int operation = userData().operation();
-    if (operation != SWIPE && operation != BUTTONS)
-        return;
-    userData().setOperation(operation == SWIPE ? BUTTONS : SWIPE);
+    userData().setOperation(userData().operation() == SWIPE ? BUTTONS : SWIPE);
     showOperation();
 }
 
