@@ -2,8 +2,8 @@
 
 #include "engine/core/App.h"
 
-void openWebPage(const std::string& address)
+void openWebPage(std::string_view address)
 {
     if (!address.empty())
-        engine::fire(engine::app().service<Browser>().open, address);
+        engine::fire(engine::app().service<Browser>().open, std::string(address));
 }

@@ -9,4 +9,4 @@ struct Browser {
 };
 
 /// An empty address opens nothing.
-void openWebPage(const std::string& address);
+void openWebPage(std::string_view address);

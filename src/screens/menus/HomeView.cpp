@@ -5,12 +5,12 @@
 #include "framework/AppLoaderModule.h"
 #include "framework/ColorUtil.h"
 #include "framework/Config.h"
-#include "framework/Data.h"
 #include "framework/DataManager.h"
 #include "framework/UIParticleSystem.h"
 #include "screens/menus/Ambience.h"
 #include "screens/menus/MenuKit.h"
 #include "services/AudioController.h"
+#include "services/Publishing.h"
 #include "services/UserDataController.h"
 #include "services/WebPage.h"
 
@@ -122,5 +122,5 @@ void HomeView::loadScene()
 void HomeView::onclickPrivacy()
 {
     const bool isChinese = userData().language() == Config::Language_CN;
-    openWebPage(Data::load("Data/links")[isChinese ? "privacyCn" : "privacy"].asString());
+    openWebPage(isChinese ? publishing::PRIVACY_PAGE_CN : publishing::PRIVACY_PAGE);
 }
