@@ -8,7 +8,6 @@ preset=default
 if [[ ${1:-} == --sanitize ]]; then
     preset=sanitize
     shift
-    export LSAN_OPTIONS="suppressions=$PWD/tests/leaks.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1
 fi
 

@@ -1,5 +1,6 @@
 #include "framework/DataManager.h"
 
+#include "engine/canvas/Fonts.h"
 #include "engine/core/App.h"
 #include "engine/core/Files.h"
 #include "framework/Config.h"
@@ -8,6 +9,19 @@
 #include <nlohmann/json.hpp>
 
 namespace common {
+namespace {
+
+CjkFace cjkFaceOf(int language)
+{
+    switch (language) {
+    case Config::Language_CNF: return CjkFace::Traditional;
+    case Config::Language_JA: return CjkFace::Japanese;
+    case Config::Language_KO: return CjkFace::Korean;
+    default: return CjkFace::Simplified;
+    }
+}
+
+} // namespace
 
 DataManager::DataManager()
 {
@@ -46,6 +60,7 @@ std::string_view DataManager::documentOf(int language)
 void DataManager::loadLanguage(int language)
 {
     doc = getData(documentOf(language));
+    fonts().preferredCjk = cjkFaceOf(language);
 }
 
 std::string DataManager::getDoc(std::string_view idx)

@@ -1,8 +1,9 @@
 #include "scenes/Scenes.h"
 #include "screens/LoadingView.h"
+#include "screens/Widgets.h"
 
 void buildLoadingScene(Object& root)
 {
     addMainCamera(root);
-    root.addChild("LoadingView").add<LoadingView>();
+    ui::addCanvas(root).object().add<LoadingView>();
 }

@@ -1,7 +1,11 @@
+#include "screens/LogoScene.h"
+
+#include "engine/render/Camera.h"
 #include "scenes/Scenes.h"
+#include "screens/Widgets.h"
 
 void buildLogoScene(Object& root)
 {
-    addMainCamera(root);
-    addSprite(root, "logo/logo").object().scale = Vec2{2};
+    addMainCamera(root).background = ui::PLUM;
+    ui::addCanvas(root).object().add<LogoScene>();
 }

@@ -36,7 +36,7 @@ protected:
         return peakOf(mix(0.05f));
     }
 
-    static float peakOf(std::span<const float> samples)
+    static float peakOf(const std::vector<float>& samples)
     {
         return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
     }

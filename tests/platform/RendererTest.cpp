@@ -178,7 +178,7 @@ TEST_F(RendererTest, BatchingKeepsThePicture)
     for (int i = 0; i < 300; ++i) {
         const Vec2 at{random.range(-1.1f, 1.1f), random.range(-1.1f, 1.1f)};
         const DrawContext context{.list = &quads, .transform = Affine::from(at, random.range(0.0f, 90.0f), {1, 1})};
-        const int atlas = random.index(std::span(atlases));
+        const int atlas = random.range(0, 3);
         context.addQuad({{0, 0}, {0.2f, 0.1f}}, {{0, 0}, {1, 1}}, atlases[atlas], WHITE, nullptr, atlas == 2);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Inspect.h"
 #include "engine/core/App.h"
 #include "framework/GlobalController.h"
 #include "scenes/Scenes.h"
@@ -69,6 +70,24 @@ protected:
         application->defineScene("empty", addMainCamera);
         application->loadScene(name);
         tick();
+    }
+
+    /// A real press and release on a button that a finger could reach, and a tick for what follows.
+    void click(std::string_view label)
+    {
+        for (const ReachableButton& each : reachableButtons()) {
+            if (each.button->label == label) {
+                input().pointerDown(each.point);
+                input().pointerUp(each.point);
+                return tick(3);
+            }
+        }
+        ADD_FAILURE() << "no finger can reach " << label;
+    }
+
+    static bool showsText(std::string_view text)
+    {
+        return std::ranges::count(visibleTexts(), text, &Text::plainText) > 0;
     }
 
     bool logged(std::string_view line) const { return std::ranges::count(log, line) > 0; }

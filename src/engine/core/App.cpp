@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -10,6 +12,20 @@ namespace engine {
 namespace {
 
 App* current = nullptr;
+
+/// A PNG of one black pixel.
+void writeBlankPicture(const std::string& path)
+{
+    constexpr char BYTES[] =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
+        "\x08\x00\x00\x00\x00\x3a\x7e\x9b\x55\x00\x00\x00\x0a\x49\x44\x41\x54\x78\x9c\x63\x60\x00\x00\x00"
+        "\x02\x00\x01\x48\xaf\xa4\x71\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    try {
+        writeFileAtomically(path, {BYTES, sizeof BYTES - 1});
+    } catch (const std::runtime_error& error) {
+        logError("{}", error.what());
+    }
+}
 
 } // namespace
 
@@ -72,7 +88,7 @@ void App::takeScreenshot()
 {
     const std::string path = config.dataFolder + "/" + std::exchange(_screenshot, {});
     if (!graphics)
-        return;
+        return writeBlankPicture(path);
     render();
     graphics->saveScreenshot(path);
 }

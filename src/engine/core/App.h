@@ -84,7 +84,7 @@ public:
     /// Stops everything outside `overlay`, sound included, until it is called with null.
     void suspendAllBut(Object* overlay);
     bool isSuspended(const Object& object) const { return _overlay && !object.isWithin(*_overlay); }
-    /// Writes this frame's picture to a PNG file in the data folder. Without graphics nothing is written.
+    /// Writes this frame's picture to a PNG file in the data folder. Without graphics it is blank.
     void captureScreenshot(std::string fileName) { _screenshot = std::move(fileName); }
 
     /// The application's one T, made on first use and destroyed with the application.

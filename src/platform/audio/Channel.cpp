@@ -10,8 +10,10 @@ namespace platform {
 Channel::Channel(float gain) : _gain(gain)
 {
     alGenSources(1, &_source);
-    if (isValid())
-        alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE); // stereo goes to the speakers as it was mixed
+    if (!isValid())
+        return;
+    alSourcef(_source, AL_MAX_GAIN, gain);
+    alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE); // stereo goes to the speakers as it was mixed
 }
 
 Channel::~Channel()

@@ -19,7 +19,7 @@ namespace {
 
 // Music sits below the effects, and leaves them room.
 constexpr float MUSIC_GAIN = 0.6f;
-constexpr float EFFECT_GAIN = 1;
+constexpr float EFFECT_GAIN = 1.5f; // they are mono, and reach each speaker at 0.6 of this
 constexpr std::chrono::milliseconds FEEDING_INTERVAL{20};
 
 bool isMusic(const engine::AudioClip& clip)

@@ -21,6 +21,7 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 rect;
 out vec2 vUv;
+out vec2 vScreen;
 out vec4 vColor;
 flat out vec4 _Rect;
 
@@ -28,6 +29,7 @@ void main()
 {
     gl_Position = vec4(position, 0.0, 1.0);
     vUv = uv;
+    vScreen = position * 0.5 + 0.5;
     vColor = color;
     _Rect = rect;
 }
@@ -40,6 +42,7 @@ precision highp float;
 precision highp int;
 precision highp sampler2D;
 in vec2 vUv;
+in vec2 vScreen;
 in vec4 vColor;
 flat in vec4 _Rect;
 uniform sampler2D _MainTex;

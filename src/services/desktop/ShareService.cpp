@@ -1,6 +1,12 @@
 #include "services/desktop/ShareService.h"
 
-void ShareService::showPlatformList(const ShareContent&)
+#include "services/desktop/Share.h"
+
+void ShareService::showPlatformList(const ShareContent& content)
 {
-    fire(shareHandler, ++_requestId, State::Cancel, Platform::PicturesFolder, Result{});
+    if (_dialog) // this request takes over the open dialog
+        return;
+    _dialog = &Share::open(content, [this, request = ++_requestId](State state, Result result) {
+        fire(shareHandler, request, state, Platform::PicturesFolder, std::move(result));
+    });
 }

@@ -1,0 +1,4 @@
+#include "board/MapGenerator.h"
+
+void MapGenerator::onEatStar(int) {}
+void MapGenerator::reduceData(int) {}

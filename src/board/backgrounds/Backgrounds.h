@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/Engine.h"
+
+/// The template of a level's background, which is centred on the screen; null for an unknown name.
+Template findBackground(std::string_view name);

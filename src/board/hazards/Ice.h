@@ -1,0 +1,7 @@
+#pragma once
+
+class Ice {
+public:
+    void clear() {}
+    void onStepped() {}
+};

@@ -1,0 +1,28 @@
+#include "bosses/BossCatalog.h"
+
+#include "board/MapData.h"
+#include "framework/Data.h"
+
+const BossKind* findBossKind(std::string_view name)
+{
+    static const std::vector<BossKind> KINDS{};
+    for (const BossKind& kind : KINDS)
+        if (kind.name == name)
+            return &kind;
+    return nullptr;
+}
+
+BossTemplate readBoss(const BossKind& kind, const Data& data, const MapData& level)
+{
+    BossTemplate boss{kind, BossSetting::read(data, kind.attacks)};
+    data["hp"].require(boss.setting.hp == level.bossHP, "must equal the level's bossHP");
+    kind.check(data, boss.setting, level);
+    return boss;
+}
+
+std::shared_ptr<const BossTemplate> loadBoss(const Data& name, const MapData& level)
+{
+    const BossKind* kind = findBossKind(name.asString());
+    name.require(kind, "names no boss");
+    return std::make_shared<BossTemplate>(readBoss(*kind, Data::load("Data/bosses/" + name.asString()), level));
+}
