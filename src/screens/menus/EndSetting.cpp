@@ -2,7 +2,6 @@
 
 #include "framework/AppLoaderModule.h"
 #include "framework/DataManager.h"
-#include "hero/RoleSetting.h"
 #include "screens/dialogs/DoubleRewardView.h"
 #include "screens/menus/Ambience.h"
 #include "screens/menus/MenuKit.h"
@@ -27,24 +26,24 @@ void EndSetting::build()
     role1 = &ground.addChild("role1", {-80, PATH_Y});
     role2 = &ground.addChild("role2", role1->position - SPACING);
 
-    ImageAnimation& hero = ui::animation(*role1, "roles/pip/portrait");
-    hero.play(global().roleSetting->curRoleData().roleSprData.idle, ENDLESS);
-    hero.object().scale = Vec2{0.55f};
-    tween::moveLocalY(hero.object(), 7, 0.22f).ease(Ease::OutQuad).loops(ENDLESS, Loop::Yoyo);
+    Object& star = ui::image(*role1, "intro/star-glad", {0, 7}, {32, 32}).object();
+    tween::moveLocalY(star, 15, 0.25f).ease(Ease::OutQuad).loops(ENDLESS, Loop::Yoyo);
     ImageAnimation& dog = ui::animation(*role2, "bosses/flower/stroller");
     dog.play(ENDLESS);
     dog.object().scale = {-0.55f, 0.55f};
 
-    Object& card = ui::darkPanel(object(), {0, -44}, {132, 62}).object();
-    ui::ribbon(card, getDoc("creditsTitle"), {0, 31}, 128);
-    artist = &ui::label(card, "", {0, 10}, {118, 10}, ui::body(7.5f, ui::CREAM));
-    programmer = &ui::label(card, "", {0, 0}, {118, 10}, ui::body(7.5f, ui::CREAM));
-    thank = &ui::label(card, "", {0, -15}, {114, 14}, ui::number(10, ui::GOLD));
+    ui::anchor(*ui::ribbon(object(), getDoc("creditsTitle"), {0, -15}, 132).object().parent(), ui::Edge::Top);
+    Object& card = ui::image(object(), "ui/toast", {0, -22}, {128, 39}).object();
+    artist = &ui::label(card, "", {0, 11}, {118, 10}, ui::body(7, ui::CREAM));
+    programmer = &ui::label(card, "", {0, 2}, {118, 10}, ui::body(7, ui::CREAM));
+    thank = &ui::label(card, "", {0, -10}, {112, 14}, ui::number(10, ui::GOLD));
     ambience::pulse(thank->object(), 1.05f, 1.6f);
     menu::popIn(card);
 
-    closeBtn = &ui::layer(object(), "closeBtn");
-    menu::addCloseButton(*closeBtn, "EndSetting.onClickClose", [this] { onClickClose(); });
+    closeBtn = &ui::iconButton(object(), "home", {55, -72}, ui::Hue::Green, "EndSetting.onClickClose", [this] {
+                    onClickClose();
+                }).object();
+    ambience::pulse(*closeBtn, 1.15f, 1.2f);
     rewardView = &addDoubleRewardView(object());
 }
 

@@ -9,7 +9,7 @@ class EndSetting : public Component, public common::ITimerEvent {
 public:
     Vec2 speed{34, 0};
 
-    Object* role1 = nullptr; ///< The hero and the Commodore, who walk by in turn.
+    Object* role1 = nullptr; ///< A star and the Commodore, who still can't help following it.
     Object* role2 = nullptr;
     Object* closeBtn = nullptr;
     DoubleRewardView* rewardView = nullptr;

@@ -46,7 +46,7 @@ void raiseAboveTheLevel(Object& root)
 {
     for (SpriteRenderer* each : root.getAll<SpriteRenderer>())
         each->sortingLayer = SortingLayer::CutScene;
-    for (ParticleSystem* each : root.getAll<ParticleSystem>())
+    for (ParticleSystem* each : root.getAll<ParticleSystem>(true))
         each->settings.sortingLayer = SortingLayer::CutScene;
 }
 
@@ -101,7 +101,7 @@ Routine EndingScene::perform()
     const std::vector<ChaperData>& chapters = global().chaper->roleList;
     for (std::size_t i = 0; i < chapters.size(); ++i) {
         const float across = float(i) / float(std::max<std::size_t>(chapters.size() - 1, 1)) - 0.5f;
-        welcome(chapters[i].portrait, {across * GUESTS_WIDTH, i % 2 ? -6 : 22});
+        welcome(chapters[i].portrait, {across * GUESTS_WIDTH, i % 2 ? 16 : 40});
         co_await seconds(0.3f);
     }
     co_await seconds(2.4f);

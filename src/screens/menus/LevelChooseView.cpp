@@ -2,6 +2,7 @@
 
 #include "board/GameController.h"
 #include "bosses/ChaperSetting.h"
+#include "framework/Config.h"
 #include "framework/DataManager.h"
 #include "framework/TextUtil.h"
 #include "screens/dialogs/CoinBoughtView.h"

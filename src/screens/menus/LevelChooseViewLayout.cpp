@@ -74,7 +74,8 @@ void LevelChooseView::buildChapterPage(Object& page)
                                 [this] { onClickPlay(); });
     playBtn = &ui::anchor(ui::addIcon(play, "play").object(), ui::Edge::Bottom);
     NoSkipText = play.caption;
-    NoSkipText->style = ui::number(10).style;
+    NoSkipText->style.size = 10;
+    NoSkipText->style.wrap = false;
 }
 
 void LevelChooseView::buildHolidayPage(Object& page)

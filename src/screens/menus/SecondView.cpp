@@ -2,6 +2,7 @@
 
 #include "board/GameController.h"
 #include "engine/core/Assets.h"
+#include "framework/Config.h"
 #include "framework/DataManager.h"
 #include "hero/BonusSetting.h"
 #include "hero/RoleSetting.h"

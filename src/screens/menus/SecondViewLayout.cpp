@@ -151,15 +151,15 @@ void SecondView::buildReveal()
     newRole = &ui::image(newRoleBg->object(), "roles/pip/portrait");
 }
 
-/// From back to front. The upgrades lie under the purse, which they share with the role's page.
+/// From back to front. The upgrades and the gifts lie under the purse, which they share with the role's page.
 void SecondView::buildPanels()
 {
     bonusUpgradeView = &ui::layer(object(), "BonusUpgradeView").add<BonusUpgradeView>();
+    sevenDayReward = &ui::layer(object(), "SevenDayReward").add<SevenDayReward>();
+    sevenDayReward->desRole->setWorldPosition(ani->object().worldPosition());
     coinTxt = &menu::addPurse(object());
     level = &ui::layer(object(), "LevelChooseView").add<LevelChooseView>();
     setting = &ui::layer(object(), "SettingView").add<SettingView>();
-    sevenDayReward = &ui::layer(object(), "SevenDayReward").add<SevenDayReward>();
-    sevenDayReward->desRole->setWorldPosition(ani->object().worldPosition());
     buildReveal();
     coinBoughtView = bonusUpgradeView->coinBoughtView = level->coinBoughtView = &addCoinBoughtView(object());
     guide = level->guide = &addGuide(object());

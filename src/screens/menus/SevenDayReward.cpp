@@ -17,7 +17,7 @@ constexpr Vec2 CELL{36, 39};
 constexpr Vec2 CELL_PITCH{39, -42};
 constexpr std::array colors{rgb(0xf5dcae), ui::GOLD}; // any day, and the next to be claimed
 constexpr std::array PILES{"ui/coins-small", "ui/coins-medium", "ui/coins-large"};
-constexpr Vec2 ROLE_AT{-34, -51};
+constexpr Vec2 ROLE_AT{-32, -57};
 constexpr float ROLE_SCALE = 0.75f;
 constexpr float GET_TEXT_SHIFT = 7; // makes room for the arrow
 
@@ -45,22 +45,21 @@ void RewardUnit::awake()
 
 void SevenDayReward::awake()
 {
-    ui::dim(object());
+    ui::dim(object(), 0.5f);
     content = &ui::layer(object(), "content");
-    ui::panel(*content, {0, -5}, {132, 176});
-    title = &ui::image(*content, "titles/daily-en", {0, 96});
-    unitRoot = &content->addChild("days", {-CELL_PITCH.x, 56});
+    menu::addNightSky(*content);
+    ui::panel(*content, {0, -14}, {132, 182});
+    title = &ui::image(*content, "titles/daily-en", {0, 91});
+    unitRoot = &content->addChild("days", {-CELL_PITCH.x, 50});
 
-    _roleCard = &ui::image(*content, "ui/card", {0, -33}, {114, 48});
-    Object& window = ui::box(_roleCard->object(), "window", {0, 1}, {110, 42});
-    window.add<ClipRect>();
-    ambience::spin(ui::image(window, "ui/rays", {ROLE_AT.x, -2}, {90, 90}).object(), 12);
+    _roleCard = &ui::image(*content, "ui/card", {0, -39}, {114, 48});
+    ambience::spin(ui::image(_roleCard->object(), "ui/rays", {ROLE_AT.x, 0}, {54, 54}).object(), 12);
     _roleText = &ui::label(_roleCard->object(), "", {20, 1}, {64, 30}, ui::heading(9));
 
-    auto& claim = ui::textButton(*content, "", {0, -72}, {78, 20}, ui::Hue::Green, "SevenDayReward.onClickGet",
+    auto& claim = ui::textButton(*content, "", {0, -82}, {78, 22}, ui::Hue::Green, "SevenDayReward.onClickGet",
                                  [this] { onClickGet(); });
     getText = claim.caption;
-    getArrow = &claim.face->object().addChild("getArrow", {-24, 0});
+    getArrow = &claim.face->object().addChild("getArrow", {-24, -3});
     arrow = &ui::image(*getArrow, "ui/icon-gift").object();
     menu::addCloseButton(*content, "SevenDayReward.onClickClose", [this] { onClickClose(); });
 
@@ -88,7 +87,7 @@ void SevenDayReward::init()
     getArrow->show();
     content->show();
     object().show();
-    menu::fadeIn(object());
+    menu::popIn(*unitRoot);
     audio().play("ui/open");
 }
 
