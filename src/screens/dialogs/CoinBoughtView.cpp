@@ -16,8 +16,8 @@ void CoinBoughtView::onClickVideo()
 {
     if (userData().dailyVideoTime() >= setting().dailyVideoTime)
         return;
-    AdManagerTolvar::instance().playAD([] { audio().onPlayAd(); }, [] { audio().onPlayAdComplete(); },
-                                       toastNoVideo, [this] { videoComplete(); });
+    AdManagerTolvar::instance().playAD([] { audio().onPlayAd(); }, [] { audio().onPlayAdComplete(); }, toastNoVideo,
+                                       [this] { videoComplete(); });
 }
 
 void CoinBoughtView::videoComplete()

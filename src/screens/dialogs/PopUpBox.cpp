@@ -90,8 +90,8 @@ void PopUpBox::awake()
     cancleBtn = &cancel.object();
     cancleText = cancel.caption;
 
-    auto& ok =
-        ui::textButton(*rect, {}, PAIR_PLACE, BUTTON_SIZE, ui::Hue::Green, "PopUpBox.onClickOk", [this] { onClickOk(); });
+    auto& ok = ui::textButton(*rect, {}, PAIR_PLACE, BUTTON_SIZE, ui::Hue::Green, "PopUpBox.onClickOk",
+                              [this] { onClickOk(); });
     _okBtn = &ok.object();
     okText = ok.caption;
 }
