@@ -16,6 +16,7 @@ Camera& addMainCamera(Object& root);
 void buildBootScene(Object& root);
 void buildLogoScene(Object& root);
 void buildLoadingScene(Object& root);
+void buildMainScene(Object& root);
 void buildHomeScene(Object& root);
 void buildCgScene(Object& root);
 void buildSecondScene(Object& root);

@@ -118,11 +118,11 @@ void CoinPopupBox::videoComplete()
 
 void CoinPopupBox::awake()
 {
-    constexpr Vec2 BUTTON_PLACE{0, -45};
-    buildFrame({116, 130});
-    proText = &ui::label(*rect, {}, {0, 42}, {88, 26}, ui::heading());
+    constexpr Vec2 BUTTON_PLACE{0, -44};
+    buildFrame({120, 136});
+    proText = &ui::label(*rect, {}, {0, 45}, {88, 26}, ui::heading());
 
-    Object& prize = ui::image(*rect, "ui/well", {0, -2}, {98, 54}).object();
+    Object& prize = ui::image(*rect, "ui/well", {0, 1}, {100, 54}).object();
     ui::image(prize, "ui/chest", {-19, 0});
     ui::image(prize, "ui/coin", {27, 11});
     coinText = &ui::label(prize, {}, {27, -5}, {38, 20}, ui::title(16, ui::GOLD));

@@ -82,9 +82,9 @@ void DramaText::update()
 
 void DramaText::awake()
 {
-    Object& box = ui::image(object(), "ui/dialogue", {0, -56}, {132, 52}).object();
-    content = &ui::label(box, {}, {0, 0}, {114, 40}, ui::heading(8.5f).aligned(Align::Left));
-    auto& button = ui::textButton(box, {}, {30, -31}, ui::SMALL_BUTTON, ui::Hue::Green, "DramaText.clickBtn1",
+    Object& box = ui::image(object(), "ui/dialogue", {0, -46}, {132, 48}).object();
+    content = &ui::label(box, {}, {0, 0}, {114, 36}, ui::heading(8.5f).aligned(Align::Left));
+    auto& button = ui::textButton(box, {}, {30, -26}, ui::SMALL_BUTTON, ui::Hue::Green, "DramaText.clickBtn1",
                                   [this] { clickBtn1(); });
     btn1 = &button.object();
     btntxt1 = button.caption;

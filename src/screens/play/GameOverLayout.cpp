@@ -31,8 +31,8 @@ void GameOverView::awake()
     buildCorners();
     buildScoreCard();
     buildButtons();
-    recordEffects = {&addParticles(*content, confetti(65), {-66, 20}),
-                     &addParticles(*content, confetti(115), {66, 20})};
+    recordEffects = {&addParticles(*content, confetti(65), {-66, 40}),
+                     &addParticles(*content, confetti(115), {66, 40})};
 }
 
 void GameOverView::buildCorners()
@@ -59,9 +59,9 @@ void GameOverView::buildScoreCard()
     coinTxt = &ui::label(well, {}, {6, 0}, {50, 16}, ui::number(12, ui::ACCENT));
     coin1 = &ui::animation(well, "ui/coin-spin", {0, 0}, 10);
 
-    Object& stamp = ui::image(card, "ui/button-red", {44, 23}, {42, 14}).object();
-    stamp.rotation = -14;
-    _recordText = &ui::label(stamp, {}, {0, 0}, {35, 10}, ui::title(6.5f));
+    Object& stamp = ui::image(card, "ui/button-red", {46, -7}, {40, 14}).object();
+    stamp.rotation = 10;
+    _recordText = &ui::label(stamp, {}, {0, 0}, {33, 10}, ui::title(6.5f));
 }
 
 void GameOverView::buildButtons()

@@ -12,6 +12,7 @@
 #include "screens/dialogs/DoubleRewardView.h"
 #include "screens/dialogs/PopUpBox.h"
 #include "screens/dialogs/ProBoxModule.h"
+#include "screens/play/MainUI.h"
 #include "services/AdManagerTolvar.h"
 #include "services/AudioController.h"
 #include "services/ShareManager.h"
@@ -47,6 +48,7 @@ void GameOverView::show(int score, int best, int coin, bool isNewRecord, bool is
 {
     _coinVal = coin;
     _best = best;
+    game().ui->clearAway();
     open([this] { common::TimerManager::instance().addEventListeners(this); });
     showTitle(*titleImg, isPass ? game().curLanTexture.GameCompleteTitle : game().curLanTexture.GameOverTitle);
     showTexts();

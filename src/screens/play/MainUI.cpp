@@ -30,6 +30,7 @@ void MainUI::init(int mapIdx, std::string_view mapName, int bossStarCount, int h
 {
     object().show();
     reSize(setting()._uiScreenWidth, setting()._uiScreenHeight);
+    barBg->show();
     _endless = mapIdx == Config::infiniteMapIdx;
     fillBar("ui/bar-gold", game().starCount(), bossStarCount);
     hpBar->object().setActive(!_endless);
@@ -161,7 +162,7 @@ void MainUI::onPass()
     ColorUtil::doFade(*transfer, 0.5f, 0.4f);
 }
 
-void MainUI::onAllPass()
+void MainUI::clearAway()
 {
     barBg->hide();
     keyBoard->hide();

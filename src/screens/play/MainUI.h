@@ -67,7 +67,9 @@ public:
     void onBossShow(int hp);
     void onBossHurt(int minus, int result);
     void onPass();
-    void onAllPass();
+    void onAllPass() { clearAway(); }
+    /// Hides the top bar and the arrow keys, once there is nothing left to play.
+    void clearAway();
     void onClickPause();
 
     void awake() override;

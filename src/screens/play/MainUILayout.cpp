@@ -31,7 +31,7 @@ Object& addRow(Object& barBg)
 
 Text& addCounter(Object& icon)
 {
-    Text& text = ui::label(icon, "0", {0, 0}, {20, 14}, ui::number(9.5f).aligned(Align::Left));
+    Text& text = ui::label(icon, "0", {0, 0}, {18.5f, 14}, ui::number(9.5f).aligned(Align::Left));
     ui::anchor(text, ui::Edge::Right).object().pivot.x = 0;
     text.object().position.x = 1;
     return text;
@@ -80,7 +80,7 @@ void MainUI::buildBanner()
     for (const float side : {-1.0f, 1.0f})
         ui::image(caption, "ui/star", {side * 26, 35}).object().rotation = side * -18;
     transferText =
-        &ui::label(caption, {}, {0, -2}, {128, 46}, ui::title(16).aligned(Align::Center, VerticalAlign::Top));
+        &ui::label(caption, {}, {0, -6}, {128, 46}, ui::title(16).aligned(Align::Center, VerticalAlign::Top));
 }
 
 void MainUI::buildTopBar()
