@@ -16,7 +16,6 @@ constexpr float WORDS_X = 18;
 Image& addCard(Object& unit)
 {
     Image& card = ui::image(unit, "hub/card-dog");
-    card.raycastTarget = true;
     unit.size = card.object().size;
     return card;
 }

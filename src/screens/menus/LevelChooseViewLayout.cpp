@@ -63,9 +63,9 @@ void LevelChooseView::buildChapterPage(Object& page)
     for (int i = 0; i < chapters; ++i) {
         const float y = LIST_PADDING + (float(chapters - i) - 0.5f) * CARD_PITCH;
         auto& unit = ui::anchor(content->addChild("chapter", {0, y}), ui::Edge::Bottom).add<LevelChooseUnit>();
-        ui::makeButton(unit.object(), fmt::format("LevelChooseView.showBoughtView:{}", i), [this, i] {
+        ui::makeButton(unit.icon->object(), fmt::format("LevelChooseView.showBoughtView:{}", i), [this, i] {
             showBoughtView(i);
-        }).targetGraphic = unit.icon;
+        });
         nameList.push_back(&unit);
     }
     _heading = &addHeading(page);
@@ -87,9 +87,9 @@ void LevelChooseView::buildHolidayPage(Object& page)
         auto& unit = page.addChild("holiday", {0, y}).add<HollidayUnit>();
         unit.object().scale = Vec2{1.1f};
         const int level = holidays[i].mapIdx;
-        ui::makeButton(unit.object(), fmt::format("LevelChooseView.clickHoliday:{}", level), [this, level] {
+        ui::makeButton(unit.icon->object(), fmt::format("LevelChooseView.clickHoliday:{}", level), [this, level] {
             clickHoliday(level);
-        }).targetGraphic = unit.icon;
+        });
         holidayList.push_back(&unit);
     }
 }

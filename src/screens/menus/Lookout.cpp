@@ -10,7 +10,7 @@ Lookout::Lookout(Object& parent)
     glints->settings.burst = 50;
     glints->settings.rate = 36;
     glints->settings.maxParticles = 110;
-    moon = &addSprite(parent, "intro/moon-asleep", {118, 234}, MOON);
+    moon = &addSprite(parent, "intro/moon-asleep", {122, 196}, MOON);
     ambience::sway(moon->object(), 4, 5);
     ambience::drift(addSprite(parent, "intro/cloud", {70, -112}, CLOUDS).object(), 7, 270);
     addSprite(parent, "intro/cliff", HERO_AT, CLIFF);

@@ -76,7 +76,6 @@ void popIn(Object& panel)
 Button& addPageArrow(Object& parent, int side, Vec2 at, std::string name, Action action)
 {
     Object& area = ui::box(parent, "arrow", at, {22, 28});
-    ui::blocker(area);
     Object& swing = area.addChild("swing");
     tween::moveLocalX(swing, 2.0f * float(side), 0.6f).loops(ENDLESS, Loop::Yoyo);
     Image& arrow = ui::image(swing, side < 0 ? "ui/icon-left" : "ui/icon-right", {0, 0}, {19, 19});

@@ -32,7 +32,7 @@ constexpr std::array<LanguageChoice, 5> LANGUAGES{{
 void SettingView::awake()
 {
     ui::dim(object());
-    _panel = &ui::darkPanel(object(), {0, -4}, {130, 176}).object();
+    _panel = &ui::darkPanel(object(), {0, 6}, {130, 176}).object();
     _heading = &ui::ribbon(*_panel, "", {0, 87}, 92);
     ui::iconButton(*_panel, "close", {58, 85}, ui::Hue::Red, "SettingView.onClickQuitSetting",
                    [this] { onClickQuitSetting(); });

@@ -101,6 +101,7 @@ TEST_F(Chapters, AHolidayLevelEndsTheNewLabelAndItsPageIsRemembered)
     EXPECT_EQ(GameController::_curMapIdx, 12);
 
     restart();
+    GameController::_curMapIdx = 12;
     open(0, 1);
     EXPECT_TRUE(canReach("LevelChooseView.clickHoliday:11"));
     click("LevelChooseView.clickLeft");

@@ -7,12 +7,6 @@
 
 class MenuTest : public ScreenTest {
 protected:
-    MenuTest()
-    {
-        GameController::_curMapIdx = 0;
-        GameController::skipToBoss = false;
-    }
-
     SecondView& hub() { return *application->find<SecondView>(); }
 
     void enterHub()

@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "engine/canvas/Image.h"
 #include "screens/menus/BonusUpgradeView.h"
 
 namespace {
