@@ -24,7 +24,8 @@ ModeCard addModeCard(Object& parent, std::string_view picture, float x, std::str
     const Vec2 at{x, -22};
     Image& mark = ui::image(parent, "ui/rounded", at - Vec2{0, 1.5f}, SIZE + Vec2{6, 9});
     mark.color = withAlpha(ui::GOLD, 0);
-    Object& face = ui::textButton(parent, "", at, SIZE, ui::Hue::Lilac, std::move(name), std::move(action)).face->object();
+    Object& face =
+        ui::textButton(parent, "", at, SIZE, ui::Hue::Lilac, std::move(name), std::move(action)).face->object();
     ambience::bob(ui::image(face, picture, {0, 7}).object(), 2, 1.4f);
     return {&mark, &ui::label(face, "", {0, -19}, {50, 12}, ui::number(9, ui::INK))};
 }
@@ -35,10 +36,10 @@ void CGView::awake()
 {
     drama = &scene().addChild("drama");
     drama->add<IntroScene>().onEnd = [this] { end(); };
-    skipBtn = &ui::anchor(
-        ui::textButton(object(), getDoc("introSkip"), {-26, 15}, {40, 16}, ui::Hue::Lilac, "CGView.end", [this] { end(); })
-            .object(),
-        ui::Edge::BottomRight);
+    skipBtn = &ui::anchor(ui::textButton(object(), getDoc("introSkip"), {-26, 15}, {40, 16}, ui::Hue::Lilac,
+                                         "CGView.end", [this] { end(); })
+                              .object(),
+                          ui::Edge::BottomRight);
     buildOperationView();
     fading = &ui::cover(object(), ui::NIGHT);
 }

@@ -9,10 +9,10 @@
 namespace {
 
 constexpr float CARD_PITCH = 57;
-constexpr float HEADING_Y = -39;    // from the top
-constexpr float LIST_TOP = 50;      // from the top
-constexpr float LIST_BOTTOM = 38;   // from the bottom
-constexpr float BUTTON_ROW_Y = 20;  // from the bottom
+constexpr float HEADING_Y = -39;   // from the top
+constexpr float LIST_TOP = 50;     // from the top
+constexpr float LIST_BOTTOM = 38;  // from the bottom
+constexpr float BUTTON_ROW_Y = 20; // from the bottom
 constexpr float LIST_WIDTH = 132;
 constexpr float LIST_PADDING = 4;
 
@@ -35,8 +35,10 @@ void LevelChooseView::awake()
     buildHolidayPage(secondPage);
 
     Object& buttonRow = ui::anchor(object().addChild("buttons", {0, BUTTON_ROW_Y}), ui::Edge::Bottom);
-    leftBtn = &menu::addPageArrow(buttonRow, -1, {-58, -2}, "LevelChooseView.clickLeft", [this] { clickLeft(); }).object();
-    rightBtn = &menu::addPageArrow(buttonRow, 1, {58, -2}, "LevelChooseView.clickRight", [this] { clickRight(); }).object();
+    leftBtn =
+        &menu::addPageArrow(buttonRow, -1, {-58, -2}, "LevelChooseView.clickLeft", [this] { clickLeft(); }).object();
+    rightBtn =
+        &menu::addPageArrow(buttonRow, 1, {58, -2}, "LevelChooseView.clickRight", [this] { clickRight(); }).object();
     newText = &ui::label(*rightBtn, "", {-1, 13}, {24, 10}, ui::title(7.5f));
 
     coinText = &menu::addPurse(object());
@@ -63,9 +65,8 @@ void LevelChooseView::buildChapterPage(Object& page)
     for (int i = 0; i < chapters; ++i) {
         const float y = LIST_PADDING + (float(chapters - i) - 0.5f) * CARD_PITCH;
         auto& unit = ui::anchor(content->addChild("chapter", {0, y}), ui::Edge::Bottom).add<LevelChooseUnit>();
-        ui::makeButton(unit.icon->object(), fmt::format("LevelChooseView.showBoughtView:{}", i), [this, i] {
-            showBoughtView(i);
-        });
+        ui::makeButton(unit.icon->object(), fmt::format("LevelChooseView.showBoughtView:{}", i),
+                       [this, i] { showBoughtView(i); });
         nameList.push_back(&unit);
     }
     _heading = &addHeading(page);
@@ -87,9 +88,8 @@ void LevelChooseView::buildHolidayPage(Object& page)
         auto& unit = page.addChild("holiday", {0, y}).add<HollidayUnit>();
         unit.object().scale = Vec2{1.1f};
         const int level = holidays[i].mapIdx;
-        ui::makeButton(unit.icon->object(), fmt::format("LevelChooseView.clickHoliday:{}", level), [this, level] {
-            clickHoliday(level);
-        });
+        ui::makeButton(unit.icon->object(), fmt::format("LevelChooseView.clickHoliday:{}", level),
+                       [this, level] { clickHoliday(level); });
         holidayList.push_back(&unit);
     }
 }

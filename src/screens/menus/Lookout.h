@@ -12,7 +12,8 @@ struct Lookout {
     static constexpr Vec2 HERO_AT{-14, -168};
     static constexpr Vec2 CROWN_AT{-22, 150};
     /// The Crown's stars, from its centre.
-    static constexpr std::array<Vec2, 7> CROWN{{{-58, -52}, {-88, 40}, {-38, 2}, {0, 64}, {38, 2}, {88, 40}, {58, -52}}};
+    static constexpr std::array<Vec2, 7> CROWN{
+        {{-58, -52}, {-88, 40}, {-38, 2}, {0, 64}, {38, 2}, {88, 40}, {58, -52}}};
 
     explicit Lookout(Object& parent);
 

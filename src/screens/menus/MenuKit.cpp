@@ -99,7 +99,8 @@ Text& addPurse(Object& parent)
 
 void addStoreButton(Object& parent, std::string name, Action action)
 {
-    Object& corner = ui::anchor(parent.addChild("store", {PURSE_LEFT + PURSE_WIDTH + 10, 1 - MARGIN}), ui::Edge::TopLeft);
+    Object& corner =
+        ui::anchor(parent.addChild("store", {PURSE_LEFT + PURSE_WIDTH + 10, 1 - MARGIN}), ui::Edge::TopLeft);
     corner.scale = Vec2{0.75f};
     ui::iconButton(corner, "plus", {0, 0}, ui::Hue::Green, std::move(name), std::move(action));
 }

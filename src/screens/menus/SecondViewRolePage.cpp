@@ -31,12 +31,9 @@ std::string howToWin(const RoleData& data)
         const ChaperData* chapter = global().chaper->chapterOf(data.price);
         return chapter ? common::TextUtil::toRichText(getDoc("text30"), getDoc(chapter->bossName)) : "";
     }
-    case Condition::SevenDaysReward:
-        return getDoc("text29");
-    case Condition::share:
-        return getDoc("text65");
-    default:
-        return {};
+    case Condition::SevenDaysReward: return getDoc("text29");
+    case Condition::share: return getDoc("text65");
+    default: return {};
     }
 }
 

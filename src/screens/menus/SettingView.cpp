@@ -57,9 +57,10 @@ void SettingView::buildSwitches()
     _musicText = &ui::label(*_panel, "", {-44, 35}, {28, 10}, caption);
     _soundText = &ui::label(*_panel, "", {-14, 35}, {28, 10}, caption);
 
-    Object& face = ui::textButton(*_panel, "", {31, 50}, {48, 42}, ui::Hue::Lilac, "SettingView.onClickOperation", [this] {
-                       onClickOperation();
-                   }).face->object();
+    Object& face =
+        ui::textButton(*_panel, "", {31, 50}, {48, 42}, ui::Hue::Lilac, "SettingView.onClickOperation", [this] {
+            onClickOperation();
+        }).face->object();
     const auto addMode = [&face](std::string_view picture, Text*& name) {
         Object& mode = face.addChild("mode");
         ui::image(mode, picture, {0, 5}, {30, 25});

@@ -15,13 +15,11 @@ TEST_F(Hub, EachRoleSaysWhatItDoesAndHowItIsWon)
         std::vector<const char*> texts;
     };
     enterQuietHub();
-    for (const Page& page : {Page{0, "SecondView.onClickPlay", {"Pip"}},
-                             Page{1, "SecondView.onClickUnlock", {"200", "+20% good bonuses"}},
-                             Page{3, "SecondView.onClickUnlock", {"2400", "+50% coins"}},
-                             Page{4, "", {"Claim the seventh day's gift", "Flying"}},
-                             Page{5, "", {"Share a result to unlock", "Healing"}},
-                             Page{7, "", {"Beat Sir Rattlewick"}},
-                             Page{9, "", {"Beat MC Static", "Lucky", "3 s shield when hit"}}}) {
+    for (const Page& page :
+         {Page{0, "SecondView.onClickPlay", {"Pip"}}, Page{1, "SecondView.onClickUnlock", {"200", "+20% good bonuses"}},
+          Page{3, "SecondView.onClickUnlock", {"2400", "+50% coins"}},
+          Page{4, "", {"Claim the seventh day's gift", "Flying"}}, Page{5, "", {"Share a result to unlock", "Healing"}},
+          Page{7, "", {"Beat Sir Rattlewick"}}, Page{9, "", {"Beat MC Static", "Lucky", "3 s shield when hit"}}}) {
         SCOPED_TRACE(page.role);
         hub().gotoRole(page.role);
         for (std::string_view button : {"SecondView.onClickPlay", "SecondView.onClickUnlock"})
