@@ -28,9 +28,10 @@ void EndSetting::build()
 
     Object& star = ui::image(*role1, "intro/star-glad", {0, 7}, {32, 32}).object();
     tween::moveLocalY(star, 15, 0.25f).ease(Ease::OutQuad).loops(ENDLESS, Loop::Yoyo);
-    ImageAnimation& dog = ui::animation(*role2, "bosses/flower/stroller");
-    dog.play(ENDLESS);
-    dog.object().scale = {-0.55f, 0.55f};
+    ImageAnimation& moth = ui::animation(*role2, "roles/luma/portrait");
+    moth.play(ENDLESS);
+    moth.object().scale = Vec2{0.55f};
+    ambience::bob(moth.object(), 4, 0.9f);
 
     ui::anchor(*ui::ribbon(object(), getDoc("creditsTitle"), {0, -15}, 132).object().parent(), ui::Edge::Top);
     Object& card = ui::image(object(), "ui/toast", {0, -22}, {128, 39}).object();

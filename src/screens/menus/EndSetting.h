@@ -9,7 +9,7 @@ class EndSetting : public Component, public common::ITimerEvent {
 public:
     Vec2 speed{34, 0};
 
-    Object* role1 = nullptr; ///< A star and the Commodore, who still can't help following it.
+    Object* role1 = nullptr; ///< A star, and Luma, who takes it for a lamp.
     Object* role2 = nullptr;
     Object* closeBtn = nullptr;
     DoubleRewardView* rewardView = nullptr;
