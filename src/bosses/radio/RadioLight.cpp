@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr Color DARKNESS = withAlpha(WHITE, 0.7f);
+constexpr Color DARKNESS{1, 1, 1, 0.7f};
 constexpr float REACH = 900; // past the screen's edges from any cell
 constexpr float HOLE = 62;
 
