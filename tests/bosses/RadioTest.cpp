@@ -26,9 +26,9 @@ protected:
     static BossTemplate withAttacks(std::string_view attacks)
     {
         const MapData& level = *board().curMapData;
-        const auto json = fmt::format(
-            R"({{"hp": {}, "hpAndActionIdx": [], "dramaAudio": "music/boss-entrance", "attacks": [{}]}})", level.bossHP,
-            attacks);
+        const auto json =
+            fmt::format(R"({{"hp": {}, "hpAndActionIdx": [], "dramaAudio": "music/boss-entrance", "attacks": [{}]}})",
+                        level.bossHP, attacks);
         return readBoss(radioKind(), Data::parse(json, "test"), level);
     }
 
@@ -154,14 +154,14 @@ TEST_F(RadioTest, APathWithNowhereToGoStaysOnTheBoard)
 TEST_F(RadioTest, RefusesAttacksThatCouldNotBePlayed)
 {
     run("level 4");
-    for (const std::string& attack : std::vector<std::string>{
-             R"({"attackType": "Music", "timeF": 100, "countI": -1, "gapI": -1})",
-             R"({"attackType": "Music", "timeF": 100, "countI": 0, "gapI": 4})",
-             R"({"attackType": "Rap", "timeF": 100, "countI": 15, "doubleDelay": 200})",
-             R"({"attackType": "Rap", "timeF": 100, "countI": 3, "doubleDelay": 0})",
-             R"({"attackType": "DontSetWhite", "timeF": 100, "countI": 5})",
-             R"({"attackType": "DontSetWhite", "timeF": 100, "countI": -1})",
-             R"({"attackType": "DontSetWhite", "timeF": 0})", tangle(1, 0), tangle(4, 6)})
+    for (const std::string& attack :
+         std::vector<std::string>{R"({"attackType": "Music", "timeF": 100, "countI": -1, "gapI": -1})",
+                                  R"({"attackType": "Music", "timeF": 100, "countI": 0, "gapI": 4})",
+                                  R"({"attackType": "Rap", "timeF": 100, "countI": 15, "doubleDelay": 200})",
+                                  R"({"attackType": "Rap", "timeF": 100, "countI": 3, "doubleDelay": 0})",
+                                  R"({"attackType": "DontSetWhite", "timeF": 100, "countI": 5})",
+                                  R"({"attackType": "DontSetWhite", "timeF": 100, "countI": -1})",
+                                  R"({"attackType": "DontSetWhite", "timeF": 0})", tangle(1, 0), tangle(4, 6)})
         EXPECT_THROW(withAttacks(attack), DataError) << attack;
 }
 

@@ -48,7 +48,8 @@ void lightStage(AnimationState& script, Object& stage)
 void dropIn(AnimationState& script, Object& stage, Object& body)
 {
     script.position(body, {{LANDS - 0.45f, ABOVE_SCREEN}, {LANDS, {0, 0}, Ease::InQuad}})
-        .scale(body, {{LANDS - 0.02f, {0.9f, 1.1f}}, {LANDS + 0.06f, {1.25f, 0.75f}}, {TUNES, {1, 1}, Ease::OutElastic}})
+        .scale(body,
+               {{LANDS - 0.02f, {0.9f, 1.1f}}, {LANDS + 0.06f, {1.25f, 0.75f}}, {TUNES, {1, 1}, Ease::OutElastic}})
         .event(LANDS, [] { game().shakeCamera(0.25f, 10, 50, 90); });
     sound(script, LANDS, "radio/bass");
 

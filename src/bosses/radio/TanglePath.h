@@ -7,7 +7,7 @@ class TangleTile;
 /// One entry of the tangle's path.
 struct TangleData {
     Cell loc{0};
-    float delay = 0; ///< From the entry before until this one is shown.
+    float delay = 0;    ///< From the entry before until this one is shown.
     bool isRed = false; ///< It has a sign, which lets the hero pass only every other second.
 
     TangleTile* tile = nullptr; ///< While it is shown.
@@ -20,7 +20,8 @@ struct TangleData {
 };
 
 /// A random walk from `start`: the attack's `countI` entries, and one more for the boss star.
-std::vector<TangleData> layTanglePath(Cell start, const BossAttackData& attack, const Config::BoolFunc<Cell>& isOnBoard);
+std::vector<TangleData> layTanglePath(Cell start, const BossAttackData& attack,
+                                      const Config::BoolFunc<Cell>& isOnBoard);
 
 /// The entry that a step on to `loc` is judged against: the oldest that awaits a step there, or else any that is still
 /// shown there. Null off the path.
