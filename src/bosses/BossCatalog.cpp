@@ -4,6 +4,7 @@
 #include "bosses/halloween/Halloween.h"
 #include "bosses/dog/Dog.h"
 #include "bosses/flower/Flowey.h"
+#include "bosses/radio/Radio.h"
 #include "framework/Data.h"
 
 const BossKind* findBossKind(std::string_view name)
@@ -12,6 +13,7 @@ const BossKind* findBossKind(std::string_view name)
         halloweenKind(),
         dogKind(),
         flowerKind(),
+        radioKind(),
     };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)

@@ -11,6 +11,7 @@ Template findBackground(std::string_view name)
         {"tower", towerBackground},   //
         {"graveyard", graveyardBackground},
         {"meadow", meadowBackground}, //
+        {"club", clubBackground},
     };
     for (const auto& [place, background] : BACKGROUNDS)
         if (place == name)

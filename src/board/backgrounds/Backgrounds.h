@@ -9,3 +9,4 @@ Object& islandBackground(Object& parent);
 Object& towerBackground(Object& parent);
 Object& graveyardBackground(Object& parent);
 Object& meadowBackground(Object& parent);
+Object& clubBackground(Object& parent);
