@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 #include "platform/audio/Mixer.h"
 #include "scenes/Scenes.h"
+#include "services/WebPage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +24,7 @@ void play(std::optional<engine::Vec2i> size, const std::string& dataFolder)
                              .systemLanguage = platform::systemLanguage(),
                              .graphics = &window.renderer(),
                              .audio = mixer.get()});
+    application.service<Browser>().open = platform::openInBrowser;
     startStarstep(application);
     window.run(application);
 }

@@ -14,8 +14,10 @@ BossAttackData readAttack(const Data& data, std::span<const AttackType> attacks)
     data["attackType"].require(std::ranges::count(attacks, attack.attackType) > 0, "is not an attack of this boss");
     data.read("timeF", attack.timeF, 0, MOST);
     data.read("gapTimeF", attack.gapTimeF, 0, MOST);
-    data.read("countI", attack.countI, 0, MOST);
-    data.read("gapI", attack.gapI, 0, MOST);
+    // These two attacks take a pattern for each side of the board, or -1 for none.
+    const int least = attack.attackType == AttackType::Music || attack.attackType == AttackType::Rap ? -1 : 0;
+    data.read("countI", attack.countI, least, MOST);
+    data.read("gapI", attack.gapI, least, MOST);
     data.read("restTime", attack.restTime, 0, MOST);
     data.read("doubleDelay", attack.doubleDelay, 0, MOST);
     data.read("isLoop", attack.isLoop);

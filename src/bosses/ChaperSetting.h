@@ -7,7 +7,9 @@ class Data;
 struct ChaperData {
     std::string bossName; ///< A text key.
     int mapIdx = 0;
-    int skipPrice = 0; ///< Coins to start the level at its boss.
+    int skipPrice = 0;                ///< Coins to start the level at its boss.
+    const Sprite* portrait = nullptr; ///< Of the boss.
+    const Sprite* card = nullptr;     ///< The land, as the chapter list shows it.
 };
 
 /// The chapter list, from assets/data/chapters.json.

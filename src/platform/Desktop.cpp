@@ -1,5 +1,8 @@
 #include "platform/Desktop.h"
 
+#include "engine/core/Log.h"
+
+#include <SDL.h>
 #include <fmt/core.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -108,6 +111,12 @@ engine::Vec2i parseScreenSize(const std::string& text)
                                                 text, SHORTEST, LONGEST, MOST_OBLONG));
     }
     return size;
+}
+
+void openInBrowser(const std::string& address)
+{
+    if (SDL_OpenURL(address.c_str()) != 0)
+        engine::logError("cannot open {}: {}", address, SDL_GetError());
 }
 
 } // namespace platform

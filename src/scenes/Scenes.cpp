@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/render/Camera.h"
 #include "framework/GlobalController.h"
+#include "screens/menus/EndingScene.h"
 
 void startStarstep(App& application)
 {
@@ -11,6 +12,9 @@ void startStarstep(App& application)
     application.defineScene("Loading", buildLoadingScene);
     application.defineScene("main", buildMainScene);
     application.defineScene("home", buildHomeScene);
+    application.defineScene("cg", buildCgScene);
+    application.defineScene("secondScene", buildSecondScene);
+    application.resources.define("MapResource/pass", [] { return Template{buildEnding}; });
     application.loadScene("boot");
 }
 

@@ -18,3 +18,5 @@ void buildLogoScene(Object& root);
 void buildLoadingScene(Object& root);
 void buildMainScene(Object& root);
 void buildHomeScene(Object& root);
+void buildCgScene(Object& root);
+void buildSecondScene(Object& root);

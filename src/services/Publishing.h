@@ -7,5 +7,7 @@ namespace publishing {
 
 inline constexpr std::string_view STORE_ID = "starstep";
 inline constexpr std::string_view GAME_PAGE = "";
+inline constexpr std::string_view PRIVACY_PAGE = "";
+inline constexpr std::string_view PRIVACY_PAGE_CN = "";
 
 } // namespace publishing

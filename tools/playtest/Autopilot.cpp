@@ -3,6 +3,7 @@
 #include "board/GameController.h"
 #include "board/MapGenerator.h"
 #include "bosses/BossController.h"
+#include "bosses/radio/Radio.h"
 #include "hero/Prince.h"
 #include "hero/StarGenerator.h"
 #include "playtest/Commands.h"
@@ -52,6 +53,19 @@ Cell whim()
     return hero().isInBeeMode() ? Cell{cell.x, 0} : cell;
 }
 
+/// On the radio's path: its next tile once that may be stepped on, and until then the hero's own cell.
+std::optional<Cell> placeOnPath()
+{
+    const auto* boss = dynamic_cast<const Radio*>(game().boss->current());
+    if (!boss || boss->tanglePath().empty())
+        return std::nullopt;
+    const auto& path = boss->tanglePath();
+    if (path[path.size() - 2].isComplete) // the last entry is the star's
+        return std::nullopt;
+    const auto next = std::ranges::find_if(path, &TangleData::awaitsStep);
+    return next == path.end() || next->tile->forbids() ? hero().next() : next->loc;
+}
+
 } // namespace
 
 std::optional<Cell> eatableStar()
@@ -65,9 +79,10 @@ std::array<Direction, 5> movesByPreference()
     if (hero().isFrozen()) // struggling breaks a net
         return {Left, Right, Top, Bottom, None};
     const Cell here = hero().next();
-    const auto star = eatableStar();
+    const auto onPath = placeOnPath();
+    const auto star = onPath ? std::nullopt : eatableStar();
     const bool starInReach = star && stepsTo(here, *star) != OUT_OF_REACH && (!hero().isInBeeMode() || star->y == 0);
-    const Cell goal = starInReach ? *star : whim();
+    const Cell goal = starInReach ? *star : onPath.value_or(whim());
 
     std::array<int, 5> cost{};
     std::array moves{None, Top, Bottom, Left, Right};

@@ -10,6 +10,10 @@ Template findBackground(std::string_view name)
         {"island", islandBackground}, //
         {"village", villageBackground},
         {"tower", towerBackground}, //
+        {"tower", towerBackground},   //
+        {"graveyard", graveyardBackground},
+        {"meadow", meadowBackground}, //
+        {"club", clubBackground},
     };
     for (const auto& [place, background] : BACKGROUNDS)
         if (place == name)

@@ -8,3 +8,6 @@ Template findBackground(std::string_view name);
 Object& islandBackground(Object& parent);
 Object& villageBackground(Object& parent);
 Object& towerBackground(Object& parent);
+Object& graveyardBackground(Object& parent);
+Object& meadowBackground(Object& parent);
+Object& clubBackground(Object& parent);

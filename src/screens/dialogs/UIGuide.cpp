@@ -67,6 +67,7 @@ void UIGuide::show(GuideData d)
     _lock = after(LOCK_TIME, [this] { clickEnable = true; });
     placeHole();
     placeTextAndHand();
+    placePlate();
     hand->child(0).get<Animator>()->play(guideData.guideAni);
 }
 
@@ -109,6 +110,13 @@ void UIGuide::placeTextAndHand()
     hand->scale = {1, towardsHole};
 }
 
+void UIGuide::placePlate()
+{
+    _plate->setActive(!guideData.content.empty());
+    _plate->position = describe->object().position;
+    _plate->size = describe->shownRect().size() + Vec2{12, 7};
+}
+
 void UIGuide::awake()
 {
     init(setting()._uiScreenWidth, setting()._uiScreenHeight);
@@ -125,6 +133,7 @@ void UIGuide::awake()
     ui::stretch(rim.object(), {-2, -2});
     hole->add<Hole>(&rim);
 
+    _plate = &ui::image(object(), "ui/toast").object();
     describe = &ui::label(object(), {}, {0, 0}, {0, 30}, ui::title(10));
     hand = &object().addChild("hand");
     buildHand(*hand);

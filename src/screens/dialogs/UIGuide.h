@@ -33,8 +33,10 @@ public:
 private:
     void placeHole();
     void placeTextAndHand();
+    void placePlate();
 
     GuideData guideData;
+    Object* _plate = nullptr; ///< Behind the text, which may stand on other words.
     RoutineHandle _lock;
     float width = 0; ///< The text stays within this distance of the centre.
     bool clickEnable = false;

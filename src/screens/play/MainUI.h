@@ -43,8 +43,7 @@ public:
 
     // Layers for the menus' views, in front of the panels and behind the dialogs
     Object* levelChoose = nullptr;
-    Object* allPassUI = nullptr; ///< Shown after the ending.
-    Object* settingsLayer = nullptr;
+    Object* allPassUI = nullptr; ///< The credits, shown after the ending.
 
     /// Sets the HUD up for a level. `starVal` is the run's score; the bar starts at the level's own stars.
     void init(int mapIdx, std::string_view mapName, int bossStarCount, int hp, int starVal);

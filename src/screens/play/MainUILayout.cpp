@@ -6,6 +6,8 @@
 #include "screens/dialogs/PopUpBox.h"
 #include "screens/dialogs/ProBoxModule.h"
 #include "screens/dialogs/UIGuide.h"
+#include "screens/menus/EndSetting.h"
+#include "screens/menus/SettingView.h"
 #include "screens/play/Continue.h"
 #include "screens/play/DramaText.h"
 #include "screens/play/GameOverView.h"
@@ -132,7 +134,9 @@ void MainUI::buildPanels()
     levelChoose->hide();
     allPassUI = &ui::layer(object(), "allPassUI");
     allPassUI->hide();
-    settingsLayer = &ui::layer(object(), "settings");
+    allPassUI->add<EndSetting>();
+    auto& settings = ui::layer(object(), "SettingView").add<SettingView>();
+    gameOverView->showSettings = [&settings] { settings.show(); };
 
     continueView->coinBoughtView = gameOverView->coinBoughtView = &addCoinBoughtView(object());
     addPopUpBox(object());

@@ -1,6 +1,0 @@
-#include "scenes/Scenes.h"
-
-void buildHomeScene(Object& root)
-{
-    addMainCamera(root);
-}

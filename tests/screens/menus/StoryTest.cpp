@@ -1,0 +1,60 @@
+#include "MenuTest.h"
+#include "board/PassObj.h"
+#include "bosses/Drama.h"
+#include "screens/menus/CGView.h"
+#include "screens/menus/EndSetting.h"
+#include "screens/play/MainUI.h"
+
+namespace {
+
+using Story = MenuTest;
+
+TEST_F(Story, TheTitleWaitsASecondAndLeadsToTheIntroOnlyUntilThatHasStarted)
+{
+    for (const char* next : {"cg", "secondScene"}) {
+        restart();
+        changeScene("home");
+        drag({270, 480}, {270, 480});
+        tick(100);
+        EXPECT_EQ(destination(), "");
+        drag({270, 480}, {270, 480});
+        EXPECT_GE(ticksUntil([&] { return application->sceneName() == next; }), 0) << next;
+    }
+}
+
+TEST_F(Story, TheIntroEndsByItselfAndTheFirstChoiceOfControlsHolds)
+{
+    GameController::_curMapIdx = 4;
+    changeScene("cg");
+    ASSERT_GE(ticksUntil([] { return canReach("CGView.onClickKeyBoard"); }, 900), 0);
+    click("CGView.onClickKeyBoard");
+    application->find<CGView>()->onClickMove();
+    tick(35);
+    EXPECT_EQ(userData().operation(), 1);
+    EXPECT_FALSE(userData().first());
+    EXPECT_EQ(GameController::_curMapIdx, 0);
+    EXPECT_EQ(destination(), "main");
+}
+
+TEST_F(Story, TheCreditsFollowTheEndingAndPayOnce)
+{
+    MainUI& hud = addMainUI(scene());
+    const Template ending = *resources().load<Template>("MapResource/pass");
+    ending(scene()).get<PassObj>()->endDrama->callBack = [&] { hud.allPassUI->show(); };
+    ASSERT_GE(ticksUntil([] { return shows("Thank you for playing!"); }, 900), 0);
+    tick(400);
+    EXPECT_EQ(userData().coin(), 0);
+    EXPECT_FALSE(canReach("EndSetting.onClickClose"));
+
+    tick(60);
+    click("Share.cancel");
+    tick(1200);
+    EXPECT_EQ(userData().coin(), 1000);
+    const EndSetting& credits = *application->find<EndSetting>();
+    EXPECT_NEAR(distance(credits.role1->position, credits.role2->position), 200, 0.1);
+    EXPECT_LE(std::max(credits.role1->position.x, credits.role2->position.x), 110);
+    click("EndSetting.onClickClose");
+    EXPECT_EQ(destination(), "secondScene");
+}
+
+} // namespace
