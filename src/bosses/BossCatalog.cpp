@@ -1,21 +1,17 @@
 #include "bosses/BossCatalog.h"
 
 #include "board/MapData.h"
-#include "bosses/snowman/SnowMan.h"
-#include "bosses/halloween/Halloween.h"
 #include "bosses/dog/Dog.h"
 #include "bosses/flower/Flowey.h"
+#include "bosses/halloween/Halloween.h"
 #include "bosses/radio/Radio.h"
+#include "bosses/snowman/SnowMan.h"
 #include "framework/Data.h"
 
 const BossKind* findBossKind(std::string_view name)
 {
     static const std::vector<BossKind> KINDS{
-        snowmanKind(),
-        halloweenKind(),
-        dogKind(),
-        flowerKind(),
-        radioKind(),
+        snowmanKind(), halloweenKind(), dogKind(), flowerKind(), radioKind(),
     };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)

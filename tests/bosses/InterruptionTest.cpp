@@ -19,11 +19,7 @@ struct Boss {
 };
 
 const std::vector<Boss> BOSSES = {
-    {"snowman", 12},
-    {"halloween", 11, true},
-    {"Dog", 0},
-    {"Flower", 1},
-    {"radio", 4},
+    {"snowman", 12}, {"halloween", 11, true}, {"Dog", 0}, {"Flower", 1}, {"radio", 4},
 };
 
 constexpr int MOMENTS[] = {5, 100, 215, 340}; // frames into the round
@@ -84,6 +80,8 @@ protected:
     static void keepOutOfIt()
     {
         hero().becameUnbreakable();
+        if (hero().life() == 1) // a shield bonus that runs out leaves it open for a frame
+            hero().lifeAdd();
         game().boss->star->stop();
     }
 

@@ -7,12 +7,10 @@
 Template findBackground(std::string_view name)
 {
     static constexpr std::pair<std::string_view, Template> BACKGROUNDS[] = {
-        {"island", islandBackground}, //
-        {"village", villageBackground},
-        {"tower", towerBackground}, //
-        {"tower", towerBackground},   //
-        {"graveyard", graveyardBackground},
-        {"meadow", meadowBackground}, //
+        {"island", islandBackground},                                     //
+        {"village", villageBackground},     {"tower", towerBackground},   //
+        {"tower", towerBackground},                                       //
+        {"graveyard", graveyardBackground}, {"meadow", meadowBackground}, //
         {"club", clubBackground},
     };
     for (const auto& [place, background] : BACKGROUNDS)
