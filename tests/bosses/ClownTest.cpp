@@ -7,6 +7,8 @@
 #include "framework/Data.h"
 #include "support/PlayTest.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum AttackType;

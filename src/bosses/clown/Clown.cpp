@@ -117,6 +117,12 @@ void Clown::hurt()
     hurtAni->play(HURT_PASSES, false, [this](Object&) { showFace(false); });
 }
 
+void Clown::lookDizzy()
+{
+    headAnimation->play(ClownHeadAniType::Hurt, ENDLESS);
+    hatAnimation->play(ClownHeadAniType::Hurt, ENDLESS);
+}
+
 void Clown::playHurtPose()
 {
     play(ClownHeadAniType::Hurt, ENDLESS);
@@ -157,16 +163,19 @@ void Clown::onHeroDead()
 void Clown::mainDeadAni()
 {
     statusTransfer([this] { slideTo(0, DEATH_SLIDE_TIME).onComplete([this] { playHurtPose(); }); });
+    lookDizzy();
 }
 
 void Clown::shadowDeadAni()
 {
     effects->cancel(); // it would bring the fading figure back
     statusTransfer([this] { slideTo(0, DEATH_SLIDE_TIME).onComplete([this] { fadeAfterDead(); }); });
+    lookDizzy();
 }
 
 void Clown::fadeAfterDead()
 {
+    lookDizzy();
     ColorUtil::doFadeWithChildrenSpr(*tf, 0, FADE_TIME);
 }
 

@@ -76,6 +76,7 @@ private:
     void enterAsShadow();
     void actionEnd();
     void showFace(bool isHurt);
+    void lookDizzy();
     void playHurtPose();
     void callOffAttack(Action onHandsHome);
 

@@ -149,7 +149,6 @@ void ClownGroup::dead()
 void ClownGroup::onDeadHurtEnd()
 {
     onHeroDead();
-    main->headAnimation->play(ClownHeadAniType::Hurt, ENDLESS); // he fades out dizzy, not grinning
     main->fadeAfterDead();
     finale->play();
     game().bossDeadEnd();
