@@ -1,7 +1,7 @@
+#include "bosses/clown/Clown.h"
 #include "bosses/BossCatalog.h"
 #include "bosses/BossController.h"
 #include "bosses/Icon.h"
-#include "bosses/clown/Clown.h"
 #include "bosses/clown/ClownBall.h"
 #include "bosses/clown/ClownGroup.h"
 #include "framework/Data.h"
@@ -18,7 +18,7 @@ protected:
     static ClownGroup& troupe() { return static_cast<ClownGroup&>(*game().boss->current()); }
     static float mirrorAlpha() { return hero().shadowAni->spr().color.a; }
 
-    /// A fresh fight whose first round plays that attack with no rest. The boss is two hits from its second phase.
+    /// A fresh fight whose first round plays that attack with no rest.
     void startWith(BossAttackData attack, std::optional<BossAttackData> next = {})
     {
         restart();

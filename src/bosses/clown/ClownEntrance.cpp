@@ -56,8 +56,13 @@ void addBurst(AnimationState& scene, const ClownRig& rig)
 {
     constexpr float PEAK = BURST + 0.15f;
     const Keys<bool> outOfTheDrum{{0, false}, {BURST, true}};
-    rig.moveHead(scene, {{BURST, {0, -44}}, {PEAK, {0, 30}, Ease::OutQuad}, {LAUGH, {0, 0}, Ease::OutElastic},
-                         {LAUGH + 0.25f, {0, 6}}, {LAUGH + 0.5f, {0, -3}}, {LAUGH + 0.75f, {0, 5}}, {LENGTH, {0, 0}}})
+    rig.moveHead(scene, {{BURST, {0, -44}},
+                         {PEAK, {0, 30}, Ease::OutQuad},
+                         {LAUGH, {0, 0}, Ease::OutElastic},
+                         {LAUGH + 0.25f, {0, 6}},
+                         {LAUGH + 0.5f, {0, -3}},
+                         {LAUGH + 0.75f, {0, 5}},
+                         {LENGTH, {0, 0}}})
         .scale(rig.head, {{BURST, Vec2{0.2f}}, {PEAK, Vec2{1}, Ease::OutBack}})
         .active(rig.head, outOfTheDrum)
         .active(rig.spring, outOfTheDrum);

@@ -21,7 +21,8 @@ Keys<T> whip(float length, T reach)
     constexpr int SWINGS = 8;
     Keys<T> keys{{0, T{0}}};
     for (int i = 0; i < SWINGS; ++i)
-        keys.push_back({length * (float(i) + 0.5f) / SWINGS, reach * ((i % 2 ? -1.0f : 1.0f) * (1 - float(i) / SWINGS))});
+        keys.push_back(
+            {length * (float(i) + 0.5f) / SWINGS, reach * ((i % 2 ? -1.0f : 1.0f) * (1 - float(i) / SWINGS))});
     keys.push_back({length, T{0}});
     return keys;
 }
@@ -59,8 +60,8 @@ void addTakeHat(Animator& ani, const ClownRig& rig, ClownAniController& relay)
     Object& hat = *rig.hat.tf;
     const auto swungOut = [](Vec2 rest, Vec2 grasp, Vec2 out) -> Keys<Vec2> {
         const Vec2 shaken = out + Vec2{0, 10};
-        return {{0, rest},      {GRASP, grasp}, {HELD_OUT, out}, {0.8f, shaken},
-                {0.9f, out},    {1.0f, shaken}, {CONJURE, out},  {LENGTH, rest}};
+        return {{0, rest},   {GRASP, grasp}, {HELD_OUT, out}, {0.8f, shaken},
+                {0.9f, out}, {1.0f, shaken}, {CONJURE, out},  {LENGTH, rest}};
     };
     ani.state("TakeHat", LENGTH)
         .position(rig.rightHand, swungOut(rig.rightHand.position, {32, 38}, {62, 14}))

@@ -124,8 +124,9 @@ ClownRig::ClownRig(Object& parent, bool isTwin)
     : order(isTwin ? ClownOrder::TWIN : ClownOrder::MAIN), body(parent.addChild("body")),
       drum(addSprite(body, art(isTwin ? "twin-drum" : "drum"), {0, -48}, order).object()),
       spring(addSprite(body, art("spring"), {0, -50}, order + SPRING).object()), head(body.addChild("head")),
-      face(addHeadPart(head, "face", FACE_AT, order + FACE)), hat(addHeadPart(*face.tf, "hat", HAT_ON_FACE, order + HAT)),
-      leftHand(addRestingHand(body, -1, order + HAND)), rightHand(addRestingHand(body, 1, order + HAND))
+      face(addHeadPart(head, "face", FACE_AT, order + FACE)),
+      hat(addHeadPart(*face.tf, "hat", HAT_ON_FACE, order + HAT)), leftHand(addRestingHand(body, -1, order + HAND)),
+      rightHand(addRestingHand(body, 1, order + HAND))
 {
     addSprite(head, art(isTwin ? "twin-ruff" : "ruff"), {0, -14}, order + RUFF);
     addSprite(head, art(isTwin ? "twin-hair" : "hair"), FACE_AT, order + HAIR);
