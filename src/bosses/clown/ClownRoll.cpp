@@ -15,6 +15,9 @@ constexpr float RISE = 50;
 constexpr float RISE_TIME = 0.1f;
 constexpr float FALL_AT = 0.21f;
 constexpr float FALL_TIME = 0.9f;
+// The marker closes in on the cell, and stays wide enough to show around the hero who stands there.
+constexpr Vec2 TIP_WIDE{1.8f};
+constexpr Vec2 TIP_TIGHT{1.3f};
 
 ParticleSettings splinters()
 {
@@ -44,6 +47,7 @@ void ClownRoll::init(Vec2 initPos, Cell loc, const AudioClip* cicleAudio)
     _isAlive = false;
     const Vec2 target = cellPosition(loc);
     tip->position = target;
+    tip->scale = TIP_WIDE;
     tip->show();
     tf->setWorldPosition(initPos);
     ani->spr().sortingOrder = ClownOrder::THROWN;
@@ -53,6 +57,7 @@ void ClownRoll::init(Vec2 initPos, Cell loc, const AudioClip* cicleAudio)
     _dropTweener = tween::sequence(*tf)
                        .append(tween::moveLocalX(*tf, target.x, CROSS_TIME).ease(Ease::Linear))
                        .insert(0, tween::moveLocalY(*tf, tf->position.y + RISE, RISE_TIME).ease(Ease::OutQuad))
+                       .insert(0, tween::scale(*tip, TIP_TIGHT, CROSS_TIME).ease(Ease::OutQuad))
                        .insert(FALL_AT, tween::moveLocalY(*tf, target.y, FALL_TIME).ease(Ease::InQuad))
                        .onComplete([this, cicleAudio] { land(cicleAudio); });
 }
