@@ -2,12 +2,18 @@
 
 #include "board/MapData.h"
 #include "bosses/clown/ClownGroup.h"
+#include "bosses/halloween/Halloween.h"
+#include "bosses/dog/Dog.h"
+#include "bosses/flower/Flowey.h"
 #include "framework/Data.h"
 
 const BossKind* findBossKind(std::string_view name)
 {
     static const std::vector<BossKind> KINDS{
         clownKind(),
+        halloweenKind(),
+        dogKind(),
+        flowerKind(),
     };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)
