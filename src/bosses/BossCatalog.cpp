@@ -1,6 +1,7 @@
 #include "bosses/BossCatalog.h"
 
 #include "board/MapData.h"
+#include "bosses/clown/ClownGroup.h"
 #include "bosses/halloween/Halloween.h"
 #include "bosses/dog/Dog.h"
 #include "bosses/flower/Flowey.h"
@@ -10,6 +11,7 @@
 const BossKind* findBossKind(std::string_view name)
 {
     static const std::vector<BossKind> KINDS{
+        clownKind(),
         halloweenKind(),
         dogKind(),
         flowerKind(),

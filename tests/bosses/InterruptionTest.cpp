@@ -19,6 +19,7 @@ struct Boss {
 };
 
 const std::vector<Boss> BOSSES = {
+    {"Clown", 2},
     {"halloween", 11, true},
     {"Dog", 0},
     {"Flower", 1},

@@ -8,6 +8,7 @@ Template findBackground(std::string_view name)
 {
     static constexpr std::pair<std::string_view, Template> BACKGROUNDS[] = {
         {"island", islandBackground}, //
+        {"circus", circusBackground}, //
         {"tower", towerBackground},   //
         {"graveyard", graveyardBackground},
         {"meadow", meadowBackground}, //
