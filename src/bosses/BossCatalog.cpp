@@ -1,6 +1,8 @@
 #include "bosses/BossCatalog.h"
 
 #include "board/MapData.h"
+#include "bosses/clown/ClownGroup.h"
+#include "bosses/halloween/Halloween.h"
 #include "bosses/dog/Dog.h"
 #include "bosses/flower/Flowey.h"
 #include "bosses/halloween/Halloween.h"
@@ -12,6 +14,11 @@ const BossKind* findBossKind(std::string_view name)
 {
     static const std::vector<BossKind> KINDS{
         snowmanKind(), halloweenKind(), dogKind(), flowerKind(), radioKind(),
+        clownKind(),
+        halloweenKind(),
+        dogKind(),
+        flowerKind(),
+        radioKind(),
     };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)

@@ -29,6 +29,12 @@ void TvEffectTest::stop()
     _bursts.stop();
 }
 
+void TvEffectTest::cancel()
+{
+    stop();
+    stopBlinking();
+}
+
 Routine TvEffectTest::playBursts()
 {
     while (time-- > 0) {

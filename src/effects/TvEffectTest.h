@@ -19,6 +19,8 @@ public:
     void play();
     /// Ends the tearing, without onComplete. The blink runs on.
     void stop();
+    /// Ends the blink too, and leaves the sprites' alpha to the caller.
+    void cancel();
 
     void onDisable() override { tear(0); }
 

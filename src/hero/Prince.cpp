@@ -63,6 +63,7 @@ void Prince::awake()
     shadowTf = &object().addChild("mirror avatar");
     shadowShadowRdr = &addSprite(*shadowTf, "play/hero-shadow", FEET);
     shadowAni = &shadowTf->addChild("body", FEET).add<CharacterAnimation>();
+    shadowAni->object().scale.x = -1; // it plays the hero's steps while it goes the other way
     auto& glitch = shadowAni->object().add<TvEffectTest>();
     glitch.render = {&shadowAni->spr()};
     glitch.duration = 0.5f;

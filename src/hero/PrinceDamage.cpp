@@ -1,5 +1,6 @@
 #include "board/GameController.h"
 #include "board/MapGenerator.h"
+#include "effects/TvEffectTest.h"
 #include "framework/ColorUtil.h"
 #include "hero/BonusController.h"
 #include "hero/Prince.h"
@@ -155,6 +156,7 @@ void Prince::fadeMirror(float alpha)
     if (!isMirrored())
         return;
     shadowAni->clear();
+    shadowTf->find<TvEffectTest>()->cancel(); // its blink would outlast the fade
     _fadeShadowTweener.kill();
     const Sequence fade = tween::sequence(*shadowTf);
     for (SpriteRenderer* part : shadowTf->getAll<SpriteRenderer>())

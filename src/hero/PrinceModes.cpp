@@ -12,7 +12,7 @@ constexpr float SWITCH_TIME = 0.4f;
 constexpr float TRANSFER_TIME = 0.2f;
 constexpr float PUSH_TIME = 0.2f;
 constexpr Cell BEE_START{1, 0};
-constexpr int GLITCH_BURSTS = 3;
+constexpr int GLITCH_BURSTS = 3; // odd, so that the blink ends with the mirror in sight
 
 } // namespace
 

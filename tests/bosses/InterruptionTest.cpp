@@ -20,6 +20,11 @@ struct Boss {
 
 const std::vector<Boss> BOSSES = {
     {"snowman", 12}, {"halloween", 11, true}, {"Dog", 0}, {"Flower", 1}, {"radio", 4},
+    {"Clown", 2},
+    {"halloween", 11, true},
+    {"Dog", 0},
+    {"Flower", 1},
+    {"radio", 4},
 };
 
 constexpr int MOMENTS[] = {5, 100, 215, 340}; // frames into the round

@@ -11,6 +11,11 @@ Template findBackground(std::string_view name)
         {"village", villageBackground},     {"tower", towerBackground},   //
         {"tower", towerBackground},                                       //
         {"graveyard", graveyardBackground}, {"meadow", meadowBackground}, //
+        {"island", islandBackground}, //
+        {"circus", circusBackground}, //
+        {"tower", towerBackground},   //
+        {"graveyard", graveyardBackground},
+        {"meadow", meadowBackground}, //
         {"club", clubBackground},
     };
     for (const auto& [place, background] : BACKGROUNDS)

@@ -1,0 +1,161 @@
+#include "bosses/clown/ClownGroup.h"
+
+#include "board/MapData.h"
+#include "bosses/BossCatalog.h"
+#include "bosses/BossController.h"
+#include "bosses/clown/Clown.h"
+#include "bosses/clown/ClownBall.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/Data.h"
+#include "hero/Prince.h"
+#include "services/AudioController.h"
+
+namespace {
+
+constexpr float PAIR_SPREAD = 100; // each clown's distance from the middle
+constexpr float SLIDE_TIME = 0.5f;
+constexpr float BOW_TIME = 2.5f;
+constexpr float COIN_SHOWER_TIME = 2;
+constexpr float SHORTEST_ROLL_GAP = 0.2f; // the hand must let go of one before it winds up for the next
+
+void checkSetUp(const Data& data, const BossSetting& setting, const MapData& level)
+{
+    data.require(level.max.y >= 1, "needs a board with a row for each hand");
+    const std::vector<Data> entries = data["attacks"].items();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const BossAttackData& attack = setting._dataList[i];
+        if (attack.attackType == AttackType::ClownPoker)
+            entries[i].require(attack.countI <= 2, "needs a countI of 0 (right hand), 1 (left hand) or 2 (both)");
+        if (attack.attackType == AttackType::ClownRoll)
+            entries[i].require(attack.gapTimeF >= SHORTEST_ROLL_GAP, "needs a gapTimeF of 0.2 or more");
+        if (attack.attackType == AttackType::ClowBall)
+            entries[i].require(attack.timeF > ClownBall::SQUASH_TIME, "needs a timeF above 0.2");
+    }
+}
+
+} // namespace
+
+BossKind clownKind()
+{
+    using enum AttackType;
+    return {.name = "clown",
+            .className = "ClownGroup",
+            .boss = buildClownGroup,
+            .entrance = buildClownEntrance,
+            .attacks = {ClownPoker, ClownRoll, ClowBall, CallSelf, Avatar},
+            .check = checkSetUp};
+}
+
+void ClownGroup::init()
+{
+    BossBase::init();
+    tf->position.y = STAGE_HEIGHT;
+    main->root = shadow->root = root;
+    main->onComplete = [this] { onMainEnd(); };
+    _relay = main->object().find<ClownAniController>();
+    _relay->onHat = [this] { onHat(); };
+    _relay->onHurtEndHander = [this] { onHurtEnd(); };
+    main->init(false);
+    shadow->object().hide();
+}
+
+void ClownGroup::forEachOnStage(const std::function<void(Clown&)>& visit) const
+{
+    visit(*main);
+    if (isDouble)
+        visit(*shadow);
+}
+
+void ClownGroup::playRound()
+{
+    main->attackData = shadow->attackData = _curAttackData;
+    main->play(ClownHeadAniType::Idle, ENDLESS);
+    if (_curAttackData->restTime <= 0)
+        return startAttack();
+    if (isDouble)
+        shadow->play(ClownHeadAniType::Idle, ENDLESS);
+    stepAfter(_curAttackData->restTime, [this] { startAttack(); });
+}
+
+void ClownGroup::startAttack()
+{
+    if (_curAttackData->attackType == AttackType::CallSelf)
+        return callSelf();
+    if (_curAttackData->attackType == AttackType::Avatar)
+        return main->callAvatar([] { hero().showAvatar(); }, [] { hero().avatarShowComplete(); },
+                                step([this] { onRoundEnd(); }));
+    main->onAction();
+    if (isDouble)
+        stepAfter(_curAttackData->doubleDelay, [this] { shadow->onAction(); });
+}
+
+void ClownGroup::callSelf()
+{
+    main->playHat();
+}
+
+void ClownGroup::onHat()
+{
+    main->onComplete = {};
+    shadow->onComplete = [this] { onMainEnd(); };
+    shadow->tf->position = poof->object().position = {PAIR_SPREAD, 0};
+    shadow->init(true);
+    main->hatAnimation->tf->hide();
+    poof->object().show();
+    poof->play(1, false, [](Object& smoke) { smoke.hide(); });
+    audio().play("clown/conjure");
+
+    // The pair stays a pair whatever becomes of this round, so only the round's end is a step.
+    const Action endRoundLater = step([this] { stepAfter(BOW_TIME, [this] { onRoundEnd(); }); });
+    main->slideTo(-PAIR_SPREAD, SLIDE_TIME).onComplete([this, endRoundLater] {
+        isDouble = true;
+        endRoundLater();
+    });
+}
+
+void ClownGroup::unableMove(Cell unablePos)
+{
+    forEachOnStage([unablePos](Clown& clown) { clown.unableMove(unablePos); });
+}
+
+void ClownGroup::hurtAni()
+{
+    audio().play("clown/honk");
+    forEachOnStage(&Clown::hurt);
+}
+
+void ClownGroup::statusTransfer()
+{
+    interruptRound();
+    forEachOnStage([](Clown& clown) { clown.statusTransfer(); });
+}
+
+void ClownGroup::onHeroDead()
+{
+    main->onHeroDead();
+    shadow->onHeroDead();
+}
+
+void ClownGroup::dead()
+{
+    _relay->onHurtEndHander = [this] { onDeadHurtEnd(); };
+    main->mainDeadAni();
+    shadow->shadowDeadAni();
+    audio().play("clown/defeat");
+    game().onBossDead();
+    game().boss->showCoin(COIN_SHOWER_TIME);
+}
+
+void ClownGroup::onDeadHurtEnd()
+{
+    onHeroDead();
+    main->fadeAfterDead();
+    finale->play();
+    game().bossDeadEnd();
+}
+
+void ClownGroup::clear()
+{
+    main->clear();
+    shadow->clear();
+}

@@ -1,0 +1,171 @@
+#include "bosses/clown/Clown.h"
+#include "bosses/BossCatalog.h"
+#include "bosses/BossController.h"
+#include "bosses/Icon.h"
+#include "bosses/clown/ClownBall.h"
+#include "bosses/clown/ClownGroup.h"
+#include "framework/Data.h"
+#include "support/PlayTest.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum AttackType;
+
+class ClownTest : public PlayTest {
+protected:
+    static ClownGroup& troupe() { return static_cast<ClownGroup&>(*game().boss->current()); }
+    static float mirrorAlpha() { return hero().shadowAni->spr().color.a; }
+
+    /// A fresh fight whose first round plays that attack with no rest.
+    void startWith(BossAttackData attack, std::optional<BossAttackData> next = {})
+    {
+        restart();
+        run("level 2 boss");
+        hero().becameUnbreakable();
+        run("chase boss != null");
+        auto& setUp = const_cast<BossSetting&>(troupe().bossData());
+        setUp._dataList[0] = attack;
+        setUp._dataList[1] = next.value_or(BossAttackData{.attackType = ClownRoll, .gapTimeF = 1, .restTime = 100});
+        run("until boss.fighting == true");
+        playtest->afterTick = [] { game().boss->star->stop(); };
+    }
+
+    void changePhase()
+    {
+        while (troupe().hp() > troupe().bossData().hpAndActionIdx[0].x)
+            run("wound");
+    }
+};
+
+TEST_F(ClownTest, EachHandDealsToItsOwnRows)
+{
+    const std::vector<int> ROWS[] = {{4, 2, 0}, {4, 1}, {4, 3, 2, 1, 0}};
+    for (int mode = 0; mode < 3; ++mode) {
+        startWith({.attackType = ClownPoker, .timeF = 0.2f, .gapTimeF = 0.5f, .countI = mode});
+        std::vector<int> rows;
+        for (int frame = 0; frame < 300; ++frame, tick())
+            troupe().main->porkers.forEachActive([&](SpriteAnimation& card) {
+                const int row = int(std::round(card.object().position.y / Setting::gridSize));
+                if (!std::ranges::count(rows, row))
+                    rows.push_back(row);
+            });
+        EXPECT_EQ(rows, ROWS[mode]);
+        EXPECT_EQ(troupe().roundCount(), 2);
+        EXPECT_TRUE(troupe().main->aniLeft->isActive() && troupe().main->aniRight->isActive());
+    }
+}
+
+TEST_F(ClownTest, ARollHurtsWhereItLandsAndBreaksAtTheThirdBump)
+{
+    startWith({.attackType = ClownRoll, .gapTimeF = 1, .countI = 1});
+    hero().cancelUnbreakable();
+    const Cell cell = hero().curPos();
+    const int hits = hero().hitCount();
+    ASSERT_GT(ticksUntil([&] { return board().getSthOnMap(cell); }, 90), 66);
+    EXPECT_EQ(hero().hitCount(), hits + 1);
+
+    const bool leavesLeft = cell.x > 0;
+    run(leavesLeft ? "press left; wait 30" : "press right; wait 30");
+    for (int bump = 1; bump <= 3; ++bump) {
+        run(leavesLeft ? "press right; wait 30" : "press left; wait 30");
+        EXPECT_NE(hero().curPos(), cell);
+        EXPECT_EQ(board().checkMovable(cell), bump == 3);
+    }
+}
+
+TEST_F(ClownTest, ABallLandsOnEveryRowStraightDownOrOffTheSide)
+{
+    for (const int path : {0, 1}) {
+        startWith({.attackType = ClowBall, .timeF = 0.5f, .countI = 1, .gapI = path});
+        ASSERT_GE(ticksUntil([] { return !troupe().main->balls.empty(); }), 0);
+        const ClownBall& ball = *troupe().main->balls[0];
+        for (int bounce = 0; bounce < 5; ++bounce) {
+            tick(bounce == 0 ? 29 : 30);
+            const Cell cell{hero().next().x + path * bounce, 4 - bounce};
+            EXPECT_LT(distance(ball.tf->position, cellPosition(cell)), 1) << path << ", bounce " << bounce;
+            EXPECT_EQ(ball.tip->position, cellPosition(cell));
+        }
+        tick(60);
+        EXPECT_TRUE(ball.isDead && !ball.tip->isActive());
+    }
+}
+
+TEST_F(ClownTest, ThrowingStopsAtTheHerosDeathAndAtAPhaseChange)
+{
+    for (const AttackType type : {ClownRoll, ClowBall}) {
+        for (const bool heroDies : {true, false}) {
+            startWith({.attackType = type, .timeF = 0.5f, .gapTimeF = 0.5f, .countI = 9});
+            tick(3);
+            heroDies ? killHero() : changePhase();
+            tick(240);
+            EXPECT_EQ(troupe().main->rolls.size() + std::ssize(troupe().main->balls), 0);
+        }
+    }
+}
+
+TEST_F(ClownTest, AnAttackWithoutARestKeepsItsOpeningPose)
+{
+    startWith({.attackType = ClownRoll, .gapTimeF = 1, .countI = 1}, BossAttackData{.attackType = CallSelf});
+    EXPECT_GE(ticksUntil([] { return troupe().isDouble; }, 200), 0);
+}
+
+TEST_F(ClownTest, TheSecondClownRepeatsTheAttackAndEndsTheRound)
+{
+    startWith({.attackType = CallSelf},
+              BossAttackData{.attackType = ClownRoll, .gapTimeF = 1, .countI = 1, .doubleDelay = 2});
+    run("until boss.rounds == 2");
+    EXPECT_NEAR(ticksUntil([] { return troupe().roundCount() == 3; }), 180, 2);
+    EXPECT_EQ(troupe().main->rolls.size(), 1);
+    EXPECT_EQ(troupe().shadow->rolls.size(), 1);
+}
+
+TEST_F(ClownTest, HoweverTheTranceEndsTheMirrorIsVisibleAndTheHeroFree)
+{
+    const Action interruptions[] = {[] {}, [this] { changePhase(); },
+                                    [this] {
+                                        killHero();
+                                        tick(85);
+                                        EXPECT_EQ(mirrorAlpha(), 0) << "it outlived the hero";
+                                        revive();
+                                    }};
+    for (const Action& interrupt : interruptions) {
+        for (const int moment : {15, 50, 85}) {
+            startWith({.attackType = Avatar});
+            tick(moment);
+            EXPECT_FALSE(hero().takesInput());
+            interrupt();
+            EXPECT_GE(ticksUntil([] { return hero().takesInput(); }, 80), 0);
+            tick(240);
+            EXPECT_TRUE(hero().takesInput() && hero().isMirrored());
+            EXPECT_GE(mirrorAlpha(), 0.6f);
+        }
+    }
+}
+
+TEST_F(ClownTest, TheMirrorFadesWithABossThatDiesInItsTrance)
+{
+    startWith({.attackType = Avatar});
+    tick(20);
+    while (troupe().hp() > 0)
+        run("wound");
+    tick(100);
+    EXPECT_EQ(mirrorAlpha(), 0);
+}
+
+TEST_F(ClownTest, RefusesAttacksThatCouldNotBePlayed)
+{
+    run("level 2");
+    const auto read = [](std::string_view attack) {
+        const auto text = fmt::format(R"({{"hp": {}, "hpAndActionIdx": [], "dramaAudio": "music/boss-entrance",
+                                          "attacks": [{{"attackType": {}}}]}})",
+                                      board().curMapData->bossHP, attack);
+        readBoss(clownKind(), Data::parse(text, "clown.json"), *board().curMapData);
+    };
+    EXPECT_NO_THROW(read(R"("ClownPoker", "countI": 2)"));
+    for (const char* attack : {R"("ClownPoker", "countI": 3)", R"("ClowBall", "timeF": 0.2)", R"("ClownRoll")"})
+        EXPECT_THROW(read(attack), DataError) << attack;
+}
+
+} // namespace
