@@ -111,7 +111,7 @@ void GameController::init(bool isRestart)
 
     map->init(_curMapIdx);
     const MapData& level = *map->curMapData;
-    prince->init(level.startPoint, *global().roleSetting->curRoleData(), isRestart);
+    prince->init(level.startPoint, global().roleSetting->curRoleData(), isRestart);
     bullet->init(level);
     star->init(level);
     mapItem->init(level);
@@ -152,7 +152,7 @@ void GameController::openLevel()
     star->generate();
     prince->show();
     if (_curMapIdx == RATE_REQUEST_LEVEL && takeOnce(UserDataController::CACHE_REQUEST_EVALUATE))
-        IAP::requestEvaluate(IAP::STORE_ID);
+        IAP::requestEvaluate();
 }
 
 void GameController::checkGuide()

@@ -1,6 +1,8 @@
+#include "board/GameController.h"
 #include "bosses/ChaperSetting.h"
 #include "framework/Data.h"
 #include "hero/BonusSetting.h"
+#include "hero/CharacterAnimation.h"
 #include "hero/RoleSetting.h"
 #include "scenes/Scenes.h"
 #include "screens/RewardSetting.h"
@@ -11,6 +13,7 @@
 
 void buildBootScene(Object& root)
 {
+    GameController::resetStatics();
     Object& object = root.addChild("Global");
     auto& hub = object.add<GlobalController>();
     hub.prefabSetting = &object.add<PrefabSetting>();
@@ -27,6 +30,7 @@ void buildBootScene(Object& root)
 
     hub.setting->load(Data::load("Data/setting"));
     hub.roleSetting->load(Data::load("Data/roles"));
+    defineRoleFrames();
     hub.bonusSetting->load(Data::load("Data/bonuses"));
     hub.rewardSetting->load(Data::load("Data/rewards"), *hub.roleSetting);
     hub.chaper->load(Data::load("Data/chapters"));

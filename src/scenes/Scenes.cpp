@@ -9,6 +9,7 @@ void startStarstep(App& application)
     application.defineScene("boot", buildBootScene);
     application.defineScene("logo", buildLogoScene);
     application.defineScene("Loading", buildLoadingScene);
+    application.defineScene("main", buildMainScene);
     application.defineScene("home", buildHomeScene);
     application.loadScene("boot");
 }

@@ -16,4 +16,5 @@ Camera& addMainCamera(Object& root);
 void buildBootScene(Object& root);
 void buildLogoScene(Object& root);
 void buildLoadingScene(Object& root);
+void buildMainScene(Object& root);
 void buildHomeScene(Object& root);

@@ -63,6 +63,15 @@ PushButton& textButton(Object& parent, std::string_view caption, Vec2 at, Vec2 s
     return wire(button, std::move(name), std::move(action));
 }
 
+PushButton& addIcon(PushButton& button, std::string_view icon)
+{
+    constexpr float ROOM = 14;
+    button.icon = &anchor(image(button.face->object(), fmt::format("ui/icon-{}", icon), {12, 0}), Edge::Left);
+    button.caption->object().size.x -= ROOM + 2;
+    button.caption->object().position.x += ROOM / 2;
+    return button;
+}
+
 PushButton& iconButton(Object& parent, std::string_view icon, Vec2 at, Hue hue, std::string name, Action action)
 {
     PushButton& button = pushButton(box(parent, name, at, {20, 20}), "ui/round-", 2);

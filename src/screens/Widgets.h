@@ -109,6 +109,8 @@ inline constexpr Vec2 SMALL_BUTTON{58, 18};
 
 PushButton& textButton(Object& parent, std::string_view caption, Vec2 at, Vec2 size, Hue hue, std::string name,
                        Action action);
+/// Puts an icon at the left end of a text button, and moves the caption aside.
+PushButton& addIcon(PushButton& button, std::string_view icon);
 /// A round one. `icon` is "pause" for the sprite "ui/icon-pause".
 PushButton& iconButton(Object& parent, std::string_view icon, Vec2 at, Hue hue, std::string name, Action action);
 /// A bare sprite that dips when it is pressed; the image is its `targetGraphic`.

@@ -17,6 +17,14 @@ constexpr Command COMMANDS[] = {
     {"until", commands::until},   // CONDITION [FRAMES]
     {"state", commands::state},   //
     {"shot", commands::shot},     // FILE
+    {"click", commands::click},   // BUTTON
+    {"chase", commands::chase},   // CONDITION [FRAMES]
+    {"dodge", commands::dodge},   // CONDITION [FRAMES]
+    {"monkey", commands::monkey}, // FRAMES
+    {"level", commands::level},   // INDEX [boss]
+    {"endure", commands::endure}, // off|on
+    {"hurt", commands::hurt},     // HEARTS
+    {"wound", commands::wound},   //
 };
 
 } // namespace

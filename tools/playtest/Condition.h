@@ -10,6 +10,8 @@ public:
     /// Takes its three words.
     explicit Condition(Arguments& arguments);
 
+    /// The first key of the path.
+    std::string_view key() const { return std::string_view(_path).substr(0, _path.find('.')); }
     bool holds(const nlohmann::ordered_json& state) const;
 
 private:

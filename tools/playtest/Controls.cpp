@@ -1,5 +1,6 @@
 #include "playtest/Controls.h"
 
+#include "engine/canvas/Inspect.h"
 #include "playtest/Commands.h"
 
 using engine::Key;
@@ -72,6 +73,16 @@ void commands::tap(Playtest& playtest, Arguments& arguments)
     const int fromTop = arguments.number();
     arguments.finish();
     tapAt(playtest, {x, playtest.application().config.screenSize.y - fromTop});
+}
+
+void commands::click(Playtest& playtest, Arguments& arguments)
+{
+    const std::string label = arguments.word();
+    arguments.finish();
+    for (const engine::ReachableButton& each : engine::reachableButtons())
+        if (each.button->label == label)
+            return tapAt(playtest, each.point);
+    throw PlaytestFailure("no finger can reach that button");
 }
 
 void commands::focus(Playtest& playtest, Arguments& arguments)

@@ -39,9 +39,9 @@ Playtest::TemporaryFolder::~TemporaryFolder()
         std::filesystem::remove_all(path, ignored);
 }
 
-Playtest::Playtest(PlaytestOptions options)
-    : output(&std::cout), _options(std::move(options)), _errorsBefore(engine::logger().errorCount)
+Playtest::Playtest(PlaytestOptions options) : output(&std::cout), _options(std::move(options))
 {
+    engine::logger().errorCount = 0;
     if (_options.dataFolder.empty())
         _options.dataFolder = _temporary.path = makeTemporaryFolder();
     if (_options.draw || _options.window)

@@ -6,6 +6,8 @@
 
 #include <iosfwd>
 
+class Condition;
+
 namespace platform {
 class Mixer;
 class Window;
@@ -38,7 +40,9 @@ public:
     /// Runs one line of a script. Throws PlaytestFailure, or whatever the game throws.
     void run(std::string_view line);
     void tick(int frames = 1);
-    nlohmann::ordered_json state() const;
+    /// All of it, or just one key, which is much cheaper.
+    nlohmann::ordered_json state(std::string_view onlyKey = {}) const;
+    bool holds(const Condition& condition) const;
     /// Whether a condition such as "scene == home" is true now.
     bool holds(std::string_view condition) const;
     void saveShot(const std::string& path);
@@ -59,7 +63,6 @@ private:
     void openWindow();
 
     PlaytestOptions _options;
-    int _errorsBefore;
     TemporaryFolder _temporary;
     std::unique_ptr<platform::Window> _window;
     std::unique_ptr<platform::Mixer> _mixer;

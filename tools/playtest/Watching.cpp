@@ -17,21 +17,26 @@ void commands::expect(Playtest& playtest, Arguments& arguments)
 {
     const Condition condition(arguments);
     arguments.finish();
-    if (!condition.holds(playtest.state()))
+    if (!playtest.holds(condition))
         throw PlaytestFailure("it does not hold");
+}
+
+void playUntil(Playtest& playtest, Arguments& arguments, int usualLimit, const engine::Action& play)
+{
+    const Condition condition(arguments);
+    const int limit = arguments.number(usualLimit);
+    arguments.finish();
+    for (int waited = 0; !playtest.holds(condition); ++waited) {
+        if (waited == limit)
+            throw PlaytestFailure(fmt::format("it still does not hold after {} frames", limit));
+        play();
+        playtest.tick();
+    }
 }
 
 void commands::until(Playtest& playtest, Arguments& arguments)
 {
-    constexpr int ONE_MINUTE = 60 * engine::TICKS_PER_SECOND;
-    const Condition condition(arguments);
-    const int limit = arguments.number(ONE_MINUTE);
-    arguments.finish();
-    for (int waited = 0; !condition.holds(playtest.state()); ++waited) {
-        if (waited == limit)
-            throw PlaytestFailure(fmt::format("it still does not hold after {} frames", limit));
-        playtest.tick();
-    }
+    playUntil(playtest, arguments, ONE_MINUTE, [] {});
 }
 
 void commands::state(Playtest& playtest, Arguments& arguments)

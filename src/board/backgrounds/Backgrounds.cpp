@@ -2,11 +2,15 @@
 
 #include "board/GameController.h"
 #include "board/MapGenerator.h"
+#include "board/backgrounds/Scenery.h"
 
-Template findBackground(std::string_view)
+Template findBackground(std::string_view name)
 {
-    return [](Object& parent) -> Object& {
-        const std::string art = "levels/" + game().map->curMapData->mapBg + "/backdrop";
-        return addSprite(parent, art, {0, 0}, 0, SortingLayer::Background).object();
+    static constexpr std::pair<std::string_view, Template> BACKGROUNDS[] = {
+        {"island", islandBackground}, //
     };
+    for (const auto& [place, background] : BACKGROUNDS)
+        if (place == name)
+            return background;
+    return [](Object& parent) -> Object& { return Scenery(parent, board().curMapData->mapBg).root; };
 }

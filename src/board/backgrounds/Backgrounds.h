@@ -4,3 +4,5 @@
 
 /// The template of a level's background, which is centred on the screen; null for an unknown name.
 Template findBackground(std::string_view name);
+
+Object& islandBackground(Object& parent);

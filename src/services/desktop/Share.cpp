@@ -36,7 +36,7 @@ std::shared_ptr<Texture> loadPicture(const std::string& path)
     return nullptr;
 }
 
-/// The picture as a snapshot, pinned up a little askew.
+/// The picture on a white card.
 void addSnapshot(Object& parent, Vec2 at, const std::string& path)
 {
     constexpr float HEIGHT = 92, WIDEST = 96;
@@ -44,7 +44,6 @@ void addSnapshot(Object& parent, Vec2 at, const std::string& path)
     const Vec2 screen{app().config.screenSize};
     const Vec2 size = screen * std::min(HEIGHT / screen.y, WIDEST / screen.x);
     Object& card = ui::image(parent, "ui/card", at, size + BORDER).object();
-    card.rotation = 3;
     auto& picture = ui::box(card, "picture", {0, 1}, size).add<RawImage>();
     picture.texture = loadPicture(path);
     picture.uv = {{0, 1}, {1, 0}}; // a file's first row is its top

@@ -41,7 +41,7 @@ void popIn(AnimationState& clip, Object& target, float time, float size = 1)
 void addClouds(AnimationState& clip, Object& screen)
 {
     for (int i = 0; i < std::ssize(CLOUDS); ++i) {
-        Object& cloud = ui::image(screen, "menu/cloud-near", CLOUDS[i]).object();
+        Object& cloud = ui::image(screen, "menu/cloud-far", CLOUDS[i], {58, 24}).object();
         const float hit = landing(i - 1);
         clip.scale(cloud, {{hit, {1, 1}}, {hit + 0.08f, {1.1f, 0.85f}}, {hit + 0.4f, {1, 1}, Ease::OutBack}});
     }
@@ -147,10 +147,10 @@ void buildVideoClip(Object& screen)
     ui::image(screen, "menu/backdrop");
     addRays(story, screen);
     addClouds(story, screen);
+    addConfetti(story, screen);
     addHoppingPip(story, screen);
     addFlyingPip(story, screen);
     addStar(story, screen);
-    addConfetti(story, screen);
     addWordmark(story, screen);
 
     auto& tune = screen.add<AudioSource>();
