@@ -1,11 +1,14 @@
 #include "bosses/BossCatalog.h"
 
 #include "board/MapData.h"
+#include "bosses/console/Console.h"
 #include "framework/Data.h"
 
 const BossKind* findBossKind(std::string_view name)
 {
-    static const std::vector<BossKind> KINDS{};
+    static const std::vector<BossKind> KINDS{
+        consoleKind(),
+    };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)
             return &kind;

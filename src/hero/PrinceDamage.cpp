@@ -123,7 +123,7 @@ void Prince::die(HurtType cause)
     else
         ani->dead(CharcterAction::Dead);
     fadeMirror(0);
-    roleBullet->clear();
+    leaveBeeMode();
     game().dead();
 }
 

@@ -18,7 +18,9 @@ struct Boss {
     bool hasEpilogue = false; ///< It stays on stage, and pays no boss coins.
 };
 
-const std::vector<Boss> BOSSES = {};
+const std::vector<Boss> BOSSES = {
+    {"console", 3},
+};
 
 constexpr int MOMENTS[] = {5, 100, 215, 340}; // frames into the round
 constexpr int SHORTEST_ROUND = 30;

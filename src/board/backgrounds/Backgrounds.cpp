@@ -8,6 +8,7 @@ Template findBackground(std::string_view name)
 {
     static constexpr std::pair<std::string_view, Template> BACKGROUNDS[] = {
         {"island", islandBackground}, //
+        {"arcade", arcadeBackground},
     };
     for (const auto& [place, background] : BACKGROUNDS)
         if (place == name)

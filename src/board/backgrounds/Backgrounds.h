@@ -6,3 +6,4 @@
 Template findBackground(std::string_view name);
 
 Object& islandBackground(Object& parent);
+Object& arcadeBackground(Object& parent);

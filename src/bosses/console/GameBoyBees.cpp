@@ -28,10 +28,10 @@ constexpr std::string_view HORNET = "bosses/console/hornet";
 constexpr float FRONT = -13, BACK = 19;
 
 // The outer ones dive first, from either side in turn.
-constexpr Place SQUAD[] = {{{-64, BACK}, BEE}, {{64, BACK}, BEE},   {{-32, FRONT}, BEE},
+constexpr Place SQUAD[] = {{{-64, BACK}, BEE}, {{64, BACK}, BEE}, {{-32, FRONT}, BEE},
                            {{32, FRONT}, BEE}, {{0, FRONT}, BEE}, {{0, BACK}, HORNET}};
-constexpr Place SWARM[] = {{{64, FRONT}, BEE},    {{-64, FRONT}, BEE},  {{48, BACK}, HORNET},
-                           {{-48, BACK}, HORNET}, {{32, FRONT}, BEE},   {{-32, FRONT}, BEE},
+constexpr Place SWARM[] = {{{64, FRONT}, BEE},    {{-64, FRONT}, BEE},   {{48, BACK}, HORNET},
+                           {{-48, BACK}, HORNET}, {{32, FRONT}, BEE},    {{-32, FRONT}, BEE},
                            {{16, BACK}, HORNET},  {{-16, BACK}, HORNET}, {{0, FRONT}, BEE}};
 
 bool isAlive(const BeeTest* bee)
