@@ -94,6 +94,14 @@ void GameBoy::setStepCount(int count)
         _tipCursor->position = arrowTip[std::size_t(count)]->object().position;
 }
 
+std::vector<Cell> GameBoy::stepsLeft() const
+{
+    std::vector<Cell> cells;
+    for (auto k = std::size_t(_stepCount); k < STEPS && arrowRoot->isActive(); ++k)
+        cells.push_back(_stepLocations[_arrowIdxs[k]]);
+    return cells;
+}
+
 void GameBoy::listenForSteps()
 {
     moveCompleteHandler = [this](Cell loc) { checkStep(loc); };

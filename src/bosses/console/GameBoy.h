@@ -27,6 +27,9 @@ public:
     std::array<SpriteAnimation*, STEPS> arrowTip{}; ///< On the screen, in the order of the steps.
     SpriteAnimation* MISS = nullptr;
 
+    /// The cells of the arrows still to be stepped on, in order. Empty unless the dance is running.
+    std::vector<Cell> stepsLeft() const;
+
     void awake() override;
     void onUpdate() override { fire(updateHandler); }
     void onPrinceMoveComplete(Cell loc) override;
