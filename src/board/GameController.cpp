@@ -121,7 +121,6 @@ void GameController::init(bool isRestart)
         creditSkippedLevels();
 
     ui->init(_curMapIdx, getDoc(level.mapName), level.bossStar, prince->life(), _starAmount);
-    ui->onEatStar(_starAmount, _starCount);
     ui->setCoin(_coinIncludingBoss, false);
     delayCall(LEVEL_BANNER_TIME, [this] { openLevel(); });
     preloadArt();

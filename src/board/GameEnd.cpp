@@ -114,6 +114,8 @@ void GameController::dead()
 Routine GameController::showDeadUI()
 {
     co_await seconds(PANEL_DELAY);
+    if (_over)
+        co_return;
     if (_recoverTime <= 0) {
         ui->continueView->show(setting().recoverCost, map->amount, _starAmount);
     } else if (std::exchange(_shouldAd, false)) {

@@ -18,7 +18,7 @@ namespace {
 // Time is planned in beats: a wait takes one, and a step with its landing two.
 constexpr int TICKS_PER_BEAT = 7;
 constexpr int HORIZON = 24;
-constexpr int BEATS_FOLLOWED = 4; // before planning again
+constexpr int BEATS_FOLLOWED = 8; // before planning again
 constexpr int MOST_TRIES = 4000;
 
 int beatsOf(Direction move)
@@ -73,46 +73,60 @@ void isolate()
     setrlimit(RLIMIT_FSIZE, &noWriting);
 }
 
-void explore(Search& search, const Plan& soFar);
+/// Runs `work` in a copy of the game, and waits for it.
+void inCopy(const Action& work)
+{
+    const pid_t copy = fork();
+    if (copy < 0)
+        throw std::system_error(errno, std::generic_category(), "can't fork");
+    if (copy > 0) {
+        waitpid(copy, nullptr, 0);
+        return;
+    }
+    isolate();
+    try {
+        work();
+    } catch (const std::exception&) { // the real game will report it, if it goes this way
+    }
+    _exit(0);
+}
 
-void tryMove(Search& search, const Plan& soFar, Direction move)
+/// Plays the move and adds it to the plan. False when the hero is hit.
+bool survives(Search& search, Plan& plan, Direction move)
 {
     const int hits = hero().hitCount();
     tapArrow(move);
     for (int tick = 0; tick < beatsOf(move) * TICKS_PER_BEAT; ++tick) {
         app().tick();
         if (hero().hitCount() != hits || hero().life() <= 0)
-            return;
+            return false;
     }
-    Plan plan = soFar.then(move);
+    plan = plan.then(move);
     if (!game().isRunning() && hero().isUnbreakable()) // the boss is beaten
         plan.beats = HORIZON;
     if (plan.beats > search.best.beats)
         search.best = plan;
-    if (search.isNew(plan, hero().next()))
-        explore(search, plan);
+    return true;
+}
+
+/// Most of the time the direct way is safe, and one copy shows it.
+void goStraight(Search& search)
+{
+    for (Plan plan; !search.isDone();)
+        if (!survives(search, plan, hero().takesInput() ? movesByPreference().front() : Direction::None))
+            return;
 }
 
 void explore(Search& search, const Plan& soFar)
 {
     for (const Direction move : movesByPreference()) {
-        if (search.isDone())
-            return;
-        if (move != Direction::None && !hero().takesInput())
+        if (search.isDone() || (move != Direction::None && !hero().takesInput()))
             continue;
         ++search.tries;
-        const pid_t copy = fork();
-        if (copy < 0)
-            throw std::system_error(errno, std::generic_category(), "can't fork");
-        if (copy == 0) {
-            isolate();
-            try {
-                tryMove(search, soFar, move);
-            } catch (const std::exception&) { // the real game will report it, if it goes this way
-            }
-            _exit(0);
-        }
-        waitpid(copy, nullptr, 0);
+        inCopy([&] {
+            if (Plan plan = soFar; survives(search, plan, move) && search.isNew(plan, hero().next()))
+                explore(search, plan);
+        });
     }
 }
 
@@ -123,6 +137,7 @@ Plan makePlan()
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
     Search* search = new (memory) Search;
+    inCopy([search] { goStraight(*search); });
     explore(*search, {});
     if (search->best.beats < HORIZON) {
         *search = {.best = search->best, .countsSteps = true};

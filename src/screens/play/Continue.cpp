@@ -141,7 +141,8 @@ void Continue::buildPanel()
     process = &addRunProgress(well, {0, 7});
     ui::image(well, "ui/star", {-13, -9});
     processText = &ui::label(well, {}, {15, -9}, {40, 14}, ui::number(11, ui::INK).aligned(Align::Left));
-    ui::iconButton(panel, "close", {54, 40}, ui::Hue::Red, "Continue.onClickClose", [this] { onClickClose(); });
+    // On the left: the free-coin popup closes on the right, and a second tap there must not end the game.
+    ui::iconButton(panel, "close", {-54, 40}, ui::Hue::Red, "Continue.onClickClose", [this] { onClickClose(); });
 }
 
 void Continue::buildButtons()
@@ -166,11 +167,11 @@ void Continue::buildButtons()
 void Continue::awake()
 {
     SlidingPanel::awake();
-    title = &ui::image(*content, "titles/continue-en", {0, 82});
+    title = &ui::image(*content, "titles/continue-en", {0, 80});
     buildPanel();
     buildButtons();
 
-    Object& purse = ui::image(*content, "ui/pill", {0, -102}, {52, 14}).object();
+    Object& purse = ui::image(*content, "ui/pill", {0, 103}, {52, 14}).object();
     coinTxt = &ui::label(purse, {}, {5.5f, 0}, {34, 14}, ui::number());
     coin1 = &ui::animation(purse, "ui/coin-spin", {0, 0}, 10);
 }

@@ -25,7 +25,9 @@ void KeyBoardButton::OnPointerUp(const PointerEvent& event)
 
 void KeyBoardButton::setHeld(bool held)
 {
+    constexpr float RESTING_ALPHA = 0.62f; // bullets that come from below show through
     _held = held;
+    _cap->color.a = held ? 1 : RESTING_ALPHA;
     _cap->sprite = held ? _sunk : _raised;
 }
 
@@ -36,6 +38,7 @@ void KeyBoardButton::awake()
     _cap = &ui::image(object(), "ui/key-" + name, {0, 0}, object().size);
     _raised = _cap->sprite;
     _sunk = sprite("ui/key-" + name + "-pressed");
+    setHeld(false);
 }
 
 std::array<KeyBoardButton*, 4> addArrowKeys(Object& keyBoard)

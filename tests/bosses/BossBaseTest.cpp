@@ -1,0 +1,117 @@
+#include "bosses/BossBase.h"
+#include "bosses/BossCatalog.h"
+#include "bosses/BossController.h"
+#include "bosses/Drama.h"
+#include "framework/Data.h"
+#include "hero/BulletGenerator.h"
+#include "hero/StarGenerator.h"
+#include "support/PlayTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// A boss whose rounds last until the test ends them.
+struct Dummy : BossBase {
+    void playRound() override { played += std::to_string(attackIdx); }
+    std::string played;
+};
+
+constexpr AttackType ATTACKS[] = {AttackType::Rain};
+
+BossSetting setUpWith(std::string_view phases, std::string_view third = R"({"attackType": "Rain", "isLoop": false})")
+{
+    const char* plain = R"({"attackType": "Rain"})";
+    return BossSetting::read(
+        Data::parse(fmt::format(R"({{"hp": 6, "dramaAudio": "music/boss-entrance", "hpAndActionIdx": {0},
+                                    "attacks": [{1}, {1}, {2}, {1}, {1}, {1}]}})",
+                                phases, plain, third),
+                    "dummy.json"),
+        ATTACKS);
+}
+
+class BossBaseTest : public PlayTest {
+protected:
+    void SetUp() override
+    {
+        run("level 0; press left; wait 20");
+        game().bullet->pause();
+        game().star->onReduce();
+        game().star->onBossShowStart();
+        const BossKind kind{.boss = [](Object& parent) -> Object& { return parent.addChild().add<Dummy>().object(); }};
+        game().boss->startBoss({kind, setUpWith("[[4, 2], [2, 5]]")},
+                               [](Object& parent) -> Object& { return parent.addChild(); });
+        game().boss->onDramaEnd();
+        boss = static_cast<Dummy*>(game().boss->current());
+    }
+
+    void endRounds(int count)
+    {
+        while (count-- > 0)
+            boss->onRoundEnd();
+    }
+
+    Dummy* boss = nullptr;
+};
+
+TEST_F(BossBaseTest, PhasesLoopTheirAttacksAndPlayAnOpenerOnce)
+{
+    endRounds(2);
+    run("wound");
+    endRounds(1);
+    run("wound");
+    endRounds(6);
+    run("wound; wound");
+    endRounds(2);
+    EXPECT_EQ(boss->played, "0101"
+                            "234343"
+                            "55");
+}
+
+TEST_F(BossBaseTest, StepsLeftOverFromAnotherRoundDoNothing)
+{
+    const Action endRound = [this] { boss->onRoundEnd(); };
+    const Action leftOver = boss->step(endRound);
+    boss->stepAfter(0.5f, endRound);
+    boss->ownStep(tween::moveLocalX(boss->object(), 0, 0.5f).onComplete(endRound));
+    boss->startRound();
+    endRounds(1);
+    leftOver();
+    tick(60);
+    EXPECT_EQ(boss->played, "01");
+
+    run("wound; wound");
+    killHero();
+    endRounds(1);
+    revive();
+    EXPECT_EQ(boss->played, "012"); // the new phase, not the old one's round again
+}
+
+TEST_F(BossBaseTest, AStarWoundsWhenItsBeamArrivesUnlessTheHeroDiesFirst)
+{
+    game().boss->generateCondition = [](Cell cell) { return cell == Cell{3, 0}; };
+    run("until star != null 215; expect star.x == 3; expect star.y == 0; chase score == 1");
+    game().boss->generateCondition = {};
+    run("wait 28; expect boss.hp == 6; wait 3; expect boss.hp == 5; chase score == 2");
+    killHero();
+    revive();
+    run("expect boss.hp == 5");
+
+    game().boss->onTangleStart();
+    run("wait 400; expect star == null");
+    game().boss->onTangleEnd();
+    run("until star != null 215");
+}
+
+TEST_F(BossBaseTest, ABrokenSetUpIsRefused)
+{
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    for (const char* phases : {"[[4, 2], [4, 5]]", "[[4, 2], [2, 2]]", "[[4, 7]]", "[[4, 6]]", "[[4, 2], [2, 3]]"})
+        EXPECT_THAT([&] { setUpWith(phases); }, ThrowsMessage<DataError>(HasSubstr("dummy.json: hpAndActionIdx")))
+            << phases;
+    EXPECT_THAT([] { setUpWith("[]", R"({"attackType": "Bee"})"); },
+                ThrowsMessage<DataError>(HasSubstr("attacks[2].attackType: is not an attack of this boss")));
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "board/GameController.h"
+#include "framework/Config.h"
+#include "hero/Prince.h"
+#include "hero/RoleSetting.h"
+#include "screens/Widgets.h"
+#include "screens/dialogs/CoinBoughtView.h"
+#include "screens/play/Continue.h"
+#include "screens/play/GameOverView.h"
+#include "screens/play/HeartEffect.h"
+#include "screens/play/MainUI.h"
+#include "screens/play/PauseView.h"
+#include "services/ShareManager.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+class PlayScreenTest : public ScreenTest {
+protected:
+    static constexpr int SLIDE = 20; // ticks, enough for a panel to open or close
+
+    void play(int level = Config::infiniteMapIdx)
+    {
+        prefs().setInt(UserDataController::CACHE_GUIDE_FIRST, 1);
+        GameController::_curMapIdx = level;
+        changeScene("main");
+        tick(150);
+    }
+
+    static MainUI& hud() { return *game().ui; }
+
+    void dieWith(int coins)
+    {
+        play();
+        userData().setCoin(coins);
+        hero().hurt(99, HurtType::NONE);
+        ASSERT_GE(ticksUntil([] { return hud().continueView->isOpen(); }), 0);
+        tick(SLIDE);
+    }
+
+    void showResult(int coins)
+    {
+        hud().gameOverView->show(12, 30, coins, true, false);
+        tick(SLIDE);
+    }
+
+    /// One letter for each heart in the row: full or lost.
+    static std::string hearts()
+    {
+        std::string row;
+        for (const HeartEffect* heart : hud().heartRoot->getAll<HeartEffect>())
+            row += heart->content->isActive() ? 'F' : 'l';
+        return row;
+    }
+};
+
+TEST_F(PlayScreenTest, HeartsKeepTheirPlacesUntilTheNextLevel)
+{
+    play(0);
+    for (const auto& [hp, row] : {std::pair{4, "FFFF"}, {-1, "llll"}, {1, "Flll"}}) {
+        hud().onHurt(hp);
+        EXPECT_EQ(hearts(), row);
+    }
+    hud().init(1, "Meadow", 10, 2, 37);
+    EXPECT_EQ(hearts(), "FF");
+    EXPECT_EQ(hud().starCount->text(), "37");
+    EXPECT_EQ(hud().hpBar->value(), 0) << "the bar counts this level's stars, not the run's";
+}
+
+TEST_F(PlayScreenTest, BeamsAimAtTheEndOfTheBossBarOnEveryScreen)
+{
+    for (const Vec2i size : {Vec2i{540, 960}, {540, 1170}, {768, 1024}}) {
+        config.screenSize = size;
+        restart();
+        play(0);
+        hud().onBossShow(8);
+        hud().onBossHurt(-1, 6);
+        hud().playStarEffect(21, -1);
+        tick(20);
+        const Rect fill = worldRect(*hud().hpBar->fill());
+        EXPECT_LT(distance(hud().getHpPos(), {fill.max.x - 5, fill.center().y}), 0.1f);
+        EXPECT_EQ(hud().hpBar->value(), 6);
+        EXPECT_EQ(hud().starCount->text(), "21");
+    }
+}
+
+TEST_F(PlayScreenTest, ThePausePanelResumesOnlyOnceItHasOpenedAndClosed)
+{
+    play();
+    click("MainUI.onClickPause");
+    click("PauseView.onClickPlay");
+    tick(2 * SLIDE);
+    click("PauseView.onClickOperation");
+    click("PauseView.onClickPlay");
+    EXPECT_EQ(gameTime().scale, 0);
+    tick(SLIDE);
+    EXPECT_EQ(gameTime().scale, 1);
+    EXPECT_TRUE(canReach("KeyBoardButton:up"));
+}
+
+TEST_F(PlayScreenTest, APaidReviveIsChargedOnceAndCannotBeTakenBack)
+{
+    dieWith(120);
+    click("Continue.onClickCoin", 2);
+    click("Continue.onClickClose");
+    tick(SLIDE);
+    EXPECT_EQ(userData().coin(), 70);
+    EXPECT_FALSE(game().heroDead());
+    EXPECT_FALSE(hud().gameOverView->isOpen());
+}
+
+TEST_F(PlayScreenTest, AnIgnoredReviveOfferEndsTheGameAfterNineSeconds)
+{
+    dieWith(0);
+    EXPECT_NEAR(ticksUntil([] { return hud().gameOverView->isOpen(); }), 9 * 60 - SLIDE, 1);
+    tick(SLIDE);
+    hud().onClickPause();
+    EXPECT_FALSE(hud().pauseView->isOpen());
+}
+
+TEST_F(PlayScreenTest, TheOfferWaitsForAPlayerWhoIsEarningItsPrice)
+{
+    dieWith(0);
+    click("Continue.onClickCoin");
+    tick(10 * 60);
+    click("CoinPopupBox.onClickOk");
+    watchVideo();
+    click("CoinPopupBox.onClickCancel", 2);
+    EXPECT_EQ(hud().continueView->coinTxt->text(), std::to_string(setting().DailyAndroidCoin[0]));
+    click("Continue.onClickCoin");
+    EXPECT_FALSE(game().heroDead());
+}
+
+TEST_F(PlayScreenTest, TheResultsOffersPayOnceHoweverOftenTheyAreTapped)
+{
+    play();
+    userData().setCoin(0);
+    showResult(40);
+    click("GameOverView.onClickVideo");
+    tick(30);
+    click("Video.skip");
+    tick(5);
+    click("GameOverView.onClickVideo", 2);
+    watchVideo();
+    EXPECT_FALSE(canReach("GameOverView.onClickVideo"));
+    EXPECT_EQ(hud().gameOverView->coinTxt->text(), "80");
+    click("GameOverView.onClickDailyReward", 2);
+    EXPECT_EQ(userData().coin(), 40 + setting().dailyReward);
+    EXPECT_EQ(hud().gameOverView->totalText->text(), std::to_string(userData().coin()));
+
+    play();
+    showResult(40);
+    EXPECT_FALSE(canReach("GameOverView.onClickDailyReward"));
+}
+
+TEST_F(PlayScreenTest, SharingIsOfferedUntilItHasWonItsRole)
+{
+    userData().setPassedIdx(1);
+    for (const bool shares : {false, true}) {
+        play();
+        app().captureScreenshot(ShareManager::SCREENSHOT);
+        showResult(0);
+        click("PopUpBox.onClickOk");
+        tick(SLIDE);
+        click(shares ? "Share.save" : "Share.cancel");
+        tick(SLIDE);
+        EXPECT_EQ(userData().hadRoleUnlocked(global().roleSetting->getShareRole()->uID), shares);
+    }
+    play();
+    showResult(0);
+    EXPECT_FALSE(canReach("PopUpBox.onClickOk"));
+}
+
+TEST_F(PlayScreenTest, EveryTextFitsItsBoxInEveryLanguage)
+{
+    userData().setPassedIdx(1);
+    for (int language = Config::Language_EN; language <= Config::Language_KO; ++language) {
+        userData().setLanguage(language);
+        for (const int level : {0, 10, 11, 12}) {
+            play(level);
+            hud().pauseView->show();
+            hud().continueView->show(50, 100, 12);
+            hud().continueView->coinBoughtView->show();
+            showResult(9999);
+            for (Text* text : hud().object().getAll<Text>(true))
+                EXPECT_FALSE(text->overflows()) << text->text();
+        }
+    }
+}
+
+} // namespace
