@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int LARGEST_BOARD = 16;
 constexpr int LAST_MAP_INDEX = 99;
 constexpr char HOLE = '.';
 
@@ -74,11 +73,10 @@ void readRestrictedArea(const Data& data, MapData& record)
 MapItemData readHazard(const Data& data, const MapData& record)
 {
     using enum MapItemType;
-    constexpr std::string_view KINDS[] = {"NONE", "WALL", "BOX", "FAN", "FLOWER", "ICE"};
     constexpr float SHORTEST_TIME = 0.1f, LOWEST_RATIO = 0.01f, HIGHEST_RATIO = 100;
 
     MapItemData hazard;
-    const MapItemType kind = hazard.mapItemType = MapItemType(data["mapItemType"].asIndex(KINDS));
+    const MapItemType kind = hazard.mapItemType = MapItemType(data["mapItemType"].asIndex(MAP_ITEM_NAMES));
     if (kind == NONE)
         return hazard;
     data.read("initStarNum", hazard.initStarNum);
@@ -212,16 +210,21 @@ const MapResourse& loadMapResourse(MapData& record)
 
 LevelList loadLevelList()
 {
-    const Data data = Data::load("Data/levels");
+    return readLevelList([](std::string_view path) { return Data::load(fmt::format("Data/{}", path)); });
+}
+
+LevelList readLevelList(const std::function<Data(std::string_view)>& open)
+{
+    const Data data = open("levels");
     LevelList list;
     list.mapList.resize(Config::infiniteMapIdx + 1);
     for (const int index : data["levels"].asInts(0, LAST_MAP_INDEX)) {
         list.mapList.resize(std::max(list.mapList.size(), std::size_t(index) + 1));
-        list.mapList[std::size_t(index)] = readMapData(Data::load(fmt::format("Data/levels/{}", index)));
+        list.mapList[std::size_t(index)] = readMapData(open(fmt::format("levels/{}", index)));
     }
     list.maxMapIdx = data["maxMapIdx"].asInt(0, Config::infiniteMapIdx - 1);
     for (int index = 0; index <= list.maxMapIdx; ++index)
-        data["levels"].require(!list.mapList[std::size_t(index)].isEmptySlot(), "must list every story level");
+        data["levels"].require(list.hasLevel(index), "must list every story level");
     list.endlessReduceStar = data["endlessReduceStar"].asInts(1);
     checkEndlessLevel(data["endlessReduceStar"], list);
     return list;

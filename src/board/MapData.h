@@ -3,9 +3,13 @@
 #include "framework/Engine.h"
 
 class Data;
+class MapEditor;
 struct BossTemplate;
 
+inline constexpr int LARGEST_BOARD = 16; ///< Columns, and rows.
+
 enum class MapItemType { NONE, WALL, BOX, FAN, FLOWER, ICE };
+inline constexpr std::string_view MAP_ITEM_NAMES[] = {"NONE", "WALL", "BOX", "FAN", "FLOWER", "ICE"};
 
 /// One hazard kind's tuning in a level. Pairs are ramped from x to y as stars are eaten, unless it says otherwise.
 struct MapItemData {
@@ -34,6 +38,9 @@ struct MapResourse {
     Frames gridEdge;
     Frames gridEdgeSmall; ///< Empty when the board has no outline.
     const Sprite* underside = nullptr;
+
+    /// Takes what the editor holds, with the tiles as its last sort left them.
+    void copyFromMap(const MapEditor& map);
 };
 
 /// A level record: assets/data/levels. It takes on its resource's fields when the level is built.
@@ -79,10 +86,17 @@ struct LevelList {
     std::vector<MapData> mapList;
     int maxMapIdx = 0; ///< The last story level.
     std::vector<int> endlessReduceStar;
+
+    bool hasLevel(int idx) const
+    {
+        return idx >= 0 && idx < std::ssize(mapList) && !mapList[std::size_t(idx)].isEmptySlot();
+    }
 };
 
 // These throw DataError for whatever the game could not play.
 LevelList loadLevelList();
+/// `open` is given paths such as "levels/0".
+LevelList readLevelList(const std::function<Data(std::string_view)>& open);
 MapData readMapData(const Data& data);
 MapResourse readMapResourse(const Data& data, const MapData& record);
 

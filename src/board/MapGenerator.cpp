@@ -16,7 +16,7 @@ void MapGenerator::awake()
 
 void MapGenerator::init(int mapId)
 {
-    if (mapId < 0 || mapId >= std::ssize(mapList) || mapList[std::size_t(mapId)].isEmptySlot())
+    if (!hasLevel(mapId))
         throw std::out_of_range(fmt::format("there is no level {}", mapId));
     currentMapIdx = mapId;
     curMapData = &mapList[std::size_t(mapId)];

@@ -93,6 +93,8 @@ public:
     void corner4(Cell point, int& count);
 
 protected:
+    enum Strip { TOP_STRIP, LEFT_STRIP, BOTTOM_STRIP, RIGHT_STRIP }; ///< The frames of `gridEdge`.
+
     void buildGrid(const std::vector<Cell>& cells, Cell max);
     /// Child `index` of `parent`, made if need be, shown on that cell.
     static SpriteRenderer& placeTile(Object& parent, int index, Cell cell);
@@ -106,6 +108,7 @@ private:
     void setMap();
     void buildBackground();
     void computeAmount();
+    void crumble(Cell cell, int idx);
     void tintUpperRows(Color color);
     int neighbourCode(Cell cell) const;
     void drawCorners(Cell cell, int& count);

@@ -6,7 +6,6 @@
 namespace {
 
 enum Side { UP = 1, LEFT = 2, DOWN = 4, RIGHT = 8, ALL_SIDES = 15 };
-enum Strip { TOP_STRIP, LEFT_STRIP, BOTTOM_STRIP, RIGHT_STRIP };
 
 struct CornerPiece {
     Cell offset;

@@ -21,6 +21,12 @@ void BossBase::setUp(Object& stage, const BossSetting& setUpData)
     init();
 }
 
+Vec2 BossBase::restingPlace()
+{
+    const Vec2 corner = cellPosition(board().curMapData->max);
+    return {corner.x / 2, corner.y + LOW_HEIGHT + HOVER_HEIGHT};
+}
+
 void BossBase::init()
 {
     tf = &object();

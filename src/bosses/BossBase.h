@@ -21,6 +21,8 @@ public:
 
     int hp() const { return _hp; }
     const BossSetting& bossData() const { return _bossData; }
+    /// Where a boss rests on the current board, in the board's space.
+    static Vec2 restingPlace();
     /// Null before the first round.
     const BossAttackData* curAttackData() const { return _curAttackData; }
     int roundCount() const { return _roundCount; }

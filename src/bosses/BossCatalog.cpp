@@ -2,12 +2,18 @@
 
 #include "board/MapData.h"
 #include "bosses/console/Console.h"
+#include "bosses/halloween/Halloween.h"
+#include "bosses/dog/Dog.h"
+#include "bosses/flower/Flowey.h"
 #include "framework/Data.h"
 
 const BossKind* findBossKind(std::string_view name)
 {
     static const std::vector<BossKind> KINDS{
         consoleKind(),
+        halloweenKind(),
+        dogKind(),
+        flowerKind(),
     };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)

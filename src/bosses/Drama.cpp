@@ -1,6 +1,8 @@
 #include "bosses/Drama.h"
 
 #include "board/GameController.h"
+#include "board/MapGenerator.h"
+#include "bosses/BossBase.h"
 #include "bosses/BossController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/motion/Animator.h"
@@ -18,6 +20,20 @@ AnimationState& Drama::script(float length)
 {
     ani = &object().getOrAdd<Animator>();
     return ani->state("Scene", length).event(length, [this] { endDrama(); });
+}
+
+void Drama::cue(AnimationState& state, float time, std::string_view audioName)
+{
+    state.event(time, [this, idx = int(audios.size())] { playAudio(idx); });
+    audios.push_back(clip(fmt::format("audio/{}", audioName)));
+}
+
+Object& Drama::addBossPlace()
+{
+    Object& place = object().addChild("bossPlace");
+    place.setWorldPosition(board().object().toWorld(BossBase::restingPlace()));
+    place.scale = board().object().scale;
+    return place;
 }
 
 void Drama::startAudio(int idx, bool loop)

@@ -39,6 +39,10 @@ public:
     /// Gives the scene an animator with one state of that length, which ends in endDrama; add the tracks and the other
     /// events to the state.
     AnimationState& script(float length);
+    /// Plays that effect, such as "dog/bark", at that time of the scene.
+    void cue(AnimationState& state, float time, std::string_view audioName);
+    /// A new child where the boss will rest, at the board's scale.
+    Object& addBossPlace();
 
     void onDisable() override;
     void onDestroy() override;

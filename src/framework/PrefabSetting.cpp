@@ -27,6 +27,10 @@ void PrefabSetting::awake()
     app().keepAcrossScenes(object());
     bullet = makeBullet;
     bossCoin = makeBossCoin;
+    coin = [](Object& parent) -> Object& { return addSprite(parent, "prototype/marker").object(); };
+    lazer = [](Object& parent) -> Object& {
+        return addSprite(parent, "prototype/beam", {0, 0}, 0, SortingLayer::Effect).object();
+    };
     planes = frames("play/plane");
     appear = frames("play/appear");
     disappear = frames("play/disappear");

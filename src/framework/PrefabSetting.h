@@ -9,7 +9,6 @@ public:
     Template bossCoin = nullptr;
     // The prototype boss's pieces
     Template coin = nullptr;
-    Template flower = nullptr;
     Template lazer = nullptr;
 
     Frames planes; ///< The hero in bee mode.

@@ -20,6 +20,9 @@ struct Boss {
 
 const std::vector<Boss> BOSSES = {
     {"console", 3},
+    {"halloween", 11, true},
+    {"Dog", 0},
+    {"Flower", 1},
 };
 
 constexpr int MOMENTS[] = {5, 100, 215, 340}; // frames into the round

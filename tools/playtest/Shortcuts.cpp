@@ -30,8 +30,7 @@ void commands::level(Playtest& playtest, Arguments& arguments)
     const int index = arguments.number();
     const bool atBoss = !arguments.atEnd() && arguments.choice({"boss"}) == 0;
     arguments.finish();
-    const auto levels = loadLevelList().mapList;
-    if (index >= std::ssize(levels) || levels[std::size_t(index)].isEmptySlot())
+    if (!loadLevelList().hasLevel(index))
         throw PlaytestFailure(fmt::format("there is no level {}", index));
 
     const auto isSettled = [] { return !AppLoaderModule::instance().isLoading(); };

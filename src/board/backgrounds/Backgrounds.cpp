@@ -9,6 +9,9 @@ Template findBackground(std::string_view name)
     static constexpr std::pair<std::string_view, Template> BACKGROUNDS[] = {
         {"island", islandBackground}, //
         {"arcade", arcadeBackground},
+        {"tower", towerBackground},   //
+        {"graveyard", graveyardBackground},
+        {"meadow", meadowBackground}, //
     };
     for (const auto& [place, background] : BACKGROUNDS)
         if (place == name)

@@ -7,3 +7,6 @@ Template findBackground(std::string_view name);
 
 Object& islandBackground(Object& parent);
 Object& arcadeBackground(Object& parent);
+Object& towerBackground(Object& parent);
+Object& graveyardBackground(Object& parent);
+Object& meadowBackground(Object& parent);

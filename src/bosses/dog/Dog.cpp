@@ -1,0 +1,152 @@
+#include "bosses/dog/Dog.h"
+
+#include "bosses/BossController.h"
+#include "framework/ColorUtil.h"
+#include "services/AudioController.h"
+
+namespace {
+
+constexpr float HOMING_TIME = 0.5f;
+
+constexpr int DEATH_FRAME_RATE = 12;
+constexpr float FIRST_EXPLOSION = 0.5f;
+constexpr float EXPLOSION_GAP = 0.2f;
+constexpr int EXPLOSION_VOLLEYS = 3;
+constexpr float FADE_DELAY = 2;
+constexpr float FADE_TIME = 0.2f;
+
+/// The weapon's place in the figure's `attack` and `jumpEnd` lists.
+int weaponOf(AttackType type)
+{
+    return type == AttackType::Lazer ? 1 : type == AttackType::Boomerang ? 2 : 0;
+}
+
+} // namespace
+
+void Dog::init()
+{
+    BossBase::init();
+    _columnMarks = &addCellMarks(*root, "bosses/dog/blast-mark");
+    buildLazer();
+    buildBones();
+    ani->play(CharcterAction::Idle);
+}
+
+void Dog::flyTo(Vec2 place, float duration, Action onArrival)
+{
+    _tweener.kill();
+    _tweener = ownStep(tween::moveLocal(*tf, place, duration).onComplete(std::move(onArrival)));
+}
+
+/// He sniggers, runs through his weapons, and cheers with the one that he will use.
+Routine Dog::choose()
+{
+    const int weapon = weaponOf(_curAttackData->attackType);
+    ani->jumpLoop = {ani->attack[weapon], ani->jumpEnd[weapon]};
+    ani->addSprToDic();
+
+    using enum CharcterAction;
+    static constexpr std::pair<CharcterAction, int> SHOW[]{{Laugh, 2}, {Attack, 2}, {JumpLoop, 3}};
+    for (const auto& [action, times] : SHOW) {
+        ani->play(action, times);
+        while (isActing())
+            co_await nextFrame();
+    }
+    chooseEnd();
+}
+
+void Dog::chooseEnd()
+{
+    attackCount = 0;
+    switch (_curAttackData->attackType) {
+    case AttackType::Lazer: showLazer(); break;
+    case AttackType::Bomb:
+        _bombGenerateIdxs.clear();
+        generateBomb();
+        break;
+    default: runStep(generateBone());
+    }
+}
+
+Routine Dog::returnHome()
+{
+    _tweener.kill();
+    _tweener = tween::moveLocal(*tf, home(), HOMING_TIME); // not a step: it may outlast the laugh
+    ani->play(CharcterAction::Laugh, 2);
+    while (isActing())
+        co_await nextFrame();
+    startRound();
+}
+
+void Dog::hurtAni()
+{
+    flash({&ani->spr(), &fire->spr()});
+    audio().play("dog/hurt");
+}
+
+void Dog::statusTransfer()
+{
+    interruptRound();
+    putWeaponsAway();
+    runStep(reel());
+}
+
+Routine Dog::reel()
+{
+    ani->play(CharcterAction::Dead, 3);
+    while (isActing())
+        co_await nextFrame();
+    onRoundEnd();
+}
+
+void Dog::putWeaponsAway()
+{
+    stopLazer();
+    for (BoneData& bone : boneList)
+        putAway(bone);
+    for (Bomb& bomb : bombs)
+        bomb.clear();
+}
+
+void Dog::onHeroDead()
+{
+    if (_sweep.isRunning()) // it plays to its end
+        return;
+    _columnMarks->clear();
+    ani->play(CharcterAction::Idle);
+}
+
+void Dog::onContinue()
+{
+    stopLazer();
+    startRound();
+    flyTo(home(), HOMING_TIME);
+}
+
+void Dog::dead()
+{
+    game().onBossDead();
+    stopLazer();
+    fire->stop();
+    fire->object().hide();
+    ani->playList(ani->dead1, ENDLESS);
+    startRoutine(deadAni());
+    game().boss->showCoin(1);
+}
+
+Routine Dog::deadAni()
+{
+    ani->ani->frameRate = DEATH_FRAME_RATE;
+    ColorUtil::doFade(ani->spr(), 0.0f, FADE_TIME).delay(FADE_DELAY);
+    audio().play("dog/explode");
+    co_await seconds(FIRST_EXPLOSION);
+    for (int volley = 0; volley < EXPLOSION_VOLLEYS; ++volley) {
+        for (SpriteAnimation* explosion : deadAnis) {
+            explosion->object().show();
+            explosion->play(1, false, &Object::hide);
+            co_await seconds(EXPLOSION_GAP);
+        }
+    }
+    ani->ani->stop();
+    game().bossDeadEnd();
+}

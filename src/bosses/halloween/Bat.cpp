@@ -1,0 +1,89 @@
+#include "bosses/halloween/Bat.h"
+
+#include "board/GameController.h"
+#include "bosses/halloween/HalloweenRig.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/SpriteAnimation.h"
+#include "hero/Prince.h"
+
+using namespace halloween;
+
+namespace {
+
+constexpr float FADE_TIME = 0.2f;
+constexpr float AIM_TIME = 1;
+constexpr float BAT_RADIUS = 15;
+constexpr float LEVEL_MARGIN = 10;
+constexpr float OFF_SCREEN = 0.55f; // of the screen's size, from its middle
+
+} // namespace
+
+void Bat::awake()
+{
+    object().add<SpriteRenderer>(nullptr, AIR_ORDER);
+    batAni = &object().add<SpriteAnimation>();
+    batAni->init(frames(art("bat")));
+    batAni->frameRate = 12;
+    showEffect = &addPuffs(*object().parent(), {0, 0}, LILAC, 0.5f);
+}
+
+void Bat::puff()
+{
+    showEffect->object().position = object().position;
+    showEffect->play();
+}
+
+void Bat::show()
+{
+    object().show();
+    puff();
+    batAni->spr().color.a = 0;
+    tweener = tween::alpha(batAni->spr(), 1, FADE_TIME);
+    batAni->play(ENDLESS);
+    playSound("bat-show");
+}
+
+void Bat::go(float speed)
+{
+    batAni->stop();
+    batAni->setCurFrameIdx(0);
+    tweener = tween::shake(object(), AIM_TIME, 10, 50, 15);
+    tweener.onUpdate(
+        [this] { object().rotation = angleOf(hero().tf->worldPosition() - object().worldPosition()) + 90; });
+    tweener.onComplete([this, speed] { fly(speed); });
+}
+
+Vec2 Bat::target(Vec2 bat, Vec2 prey, Vec2 screen)
+{
+    const Vec2 way = prey - bat;
+    const Vec2 edge = screen * OFF_SCREEN;
+    const float stretch =
+        std::abs(way.y) < LEVEL_MARGIN ? ((bat.x < 0 ? edge.x : -edge.x) - bat.x) / way.x : (-edge.y - bat.y) / way.y;
+    return bat + way * std::abs(stretch);
+}
+
+void Bat::fly(float speed)
+{
+    playSound("bat-fly");
+    const Vec2 end =
+        target(object().worldPosition(), hero().tf->worldPosition(), {setting()._screenWidth, setting()._screenHeight});
+    tweener = tween::move(object(), end, speed).speedBased().ease(Ease::Linear);
+    tweener.onUpdate([this] { bite(); }).onComplete([this] { clear(); });
+}
+
+void Bat::bite()
+{
+    // A bite that kills the hero has cleared the bat already.
+    if (!hero().checkHitDis(object().worldPosition(), BAT_RADIUS) || !object().isActive())
+        return;
+    tweener.kill();
+    puff();
+    tweener = fadeAway(batAni->spr(), FADE_TIME);
+}
+
+void Bat::clear()
+{
+    object().hide();
+    batAni->stop();
+    tweener.kill();
+}

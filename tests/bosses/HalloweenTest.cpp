@@ -1,0 +1,213 @@
+#include "bosses/halloween/Halloween.h"
+
+#include "bosses/BossCatalog.h"
+#include "bosses/BossController.h"
+#include "bosses/Icon.h"
+#include "bosses/halloween/Bat.h"
+#include "bosses/halloween/WitchPumpkin.h"
+#include "engine/core/Preferences.h"
+#include "framework/Data.h"
+#include "hero/RoleSetting.h"
+#include "services/UserDataController.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr int LEVEL = 11;
+
+class HalloweenTest : public PlayTest {
+protected:
+    static Halloween& boss() { return dynamic_cast<Halloween&>(*game().boss->current()); }
+    static Vec2i witchPhase() { return *findWitchPhase(boss().bossData()); }
+    static bool isAtWitchsFirstAttack()
+    {
+        return boss().curAttackData() == &boss().bossData()._dataList[std::size_t(witchPhase().y)];
+    }
+
+    void woundTo(int hp)
+    {
+        while (boss().hp() > hp)
+            run("wound");
+    }
+
+    /// From here on only the test hurts either side.
+    void startQuietFight()
+    {
+        startFight(LEVEL);
+        playtest->afterTick = [] {
+            hero().becameUnbreakable();
+            game().boss->star->stop();
+        };
+    }
+
+    void meetWitch()
+    {
+        startQuietFight();
+        woundTo(witchPhase().x);
+        ASSERT_GE(ticksUntil(isAtWitchsFirstAttack), 0);
+    }
+
+    /// A pumpkin of the test's own, in a level that has not begun to attack.
+    WitchPumpkin& dropPumpkin(Cell offsetFromHero)
+    {
+        run("level 11");
+        auto& pumpkin = game().itemRoot->addChild().add<WitchPumpkin>();
+        pumpkin.init(hero().curPos() + offsetFromHero, setting(), {.timeF = 60, .gapTimeF = 9, .doubleDelay = 25});
+        return pumpkin;
+    }
+};
+
+TEST(GhostSearchTest, TakesAShortestWayAndKnowsItsReach)
+{
+    const struct {
+        Cell from, to;
+        std::optional<Cell> next;
+    } CASES[] = {{{2, 2}, {2, 1}, Cell{2, 1}}, {{2, 2}, {4, 4}, Cell{2, 3}}, {{2, 2}, {0, 0}, Cell{2, 1}},
+                 {{2, 2}, {0, 4}, Cell{1, 2}}, {{2, 2}, {4, 0}, Cell{2, 1}}, {{0, 0}, {7, 6}, Cell{0, 1}},
+                 {{0, 0}, {7, 7}, {}}};
+    GhostSearch search({7, 7});
+    for (const auto& [from, to, next] : CASES)
+        EXPECT_EQ(search.nextCell(from, to), next) << to.x << "," << to.y;
+}
+
+TEST(BatTest, FliesThroughTheHeroToBeyondTheScreen)
+{
+    const Vec2 screen{400, 600};
+    EXPECT_LT(distance(Bat::target({-140, 0}, {-20, 0}, screen), {220, 0}), 0.01f);
+    EXPECT_LT(distance(Bat::target({140, 0}, {100, 0}, screen), {-220, 0}), 0.01f);
+    EXPECT_LT(distance(Bat::target({0, 70}, {40, -30}, screen), {160, -330}), 0.01f);
+    EXPECT_LT(distance(Bat::target({-140, -130}, {-40, -30}, screen), {60, 70}), 0.01f);
+}
+
+TEST_F(HalloweenTest, RefusesSetUpsThatCouldNotBePlayed)
+{
+    run("level 11");
+    const auto isAccepted = [](std::string_view ghost, std::string_view witch, Cell max = {4, 4}) {
+        MapData level;
+        level.max = max;
+        level.bossHP = 4;
+        const std::string text = fmt::format(R"({{"hp": 4, "hpAndActionIdx": [[2, 1]], "dramaAudio": "music/epilogue",
+            "attacks": [{{"timeF": 9, "attackType": {}}}, {{"timeF": 9, "attackType": {}}}]}})",
+                                             ghost, witch);
+        try {
+            readBoss(halloweenKind(), Data::parse(text, "test"), level);
+            return true;
+        } catch (const DataError&) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(isAccepted(R"("Bone", "countI": 5)", R"("callSpider", "countI": 5)"));
+    EXPECT_FALSE(isAccepted(R"("Bone", "countI": 6)", R"("callBat")"));
+    EXPECT_FALSE(isAccepted(R"("Head")", R"("callSpider", "countI": 6)"));
+    EXPECT_FALSE(isAccepted(R"("Head")", R"("Head")")) << "no witch";
+    EXPECT_FALSE(isAccepted(R"("callBat")", R"("callBat")")) << "the ghost has no bats";
+    EXPECT_FALSE(isAccepted(R"("Head")", R"("callBat")", {7, 7}));
+}
+
+TEST_F(HalloweenTest, ACueFromBeforeTheHerosDeathStartsNoAttack)
+{
+    meetWitch();
+    ASSERT_GE(ticksUntil([] { return boss().witchAni->currentState() == "callbat"; }), 0);
+    killHero();
+    tick(120);
+    EXPECT_TRUE(boss().root->getAll<Bat>(true).empty());
+}
+
+TEST_F(HalloweenTest, ADeathDuringTheSwitchGivesOneWitchAndOneRound)
+{
+    for (const int deadFor : {0, 400}) { // revived before she arrives, and after
+        restart();
+        startQuietFight();
+        woundTo(witchPhase().x);
+        const int rounds = boss().roundCount();
+        tick(10);
+        killHero();
+        tick(deadFor);
+        revive();
+        playtest->afterTick = {};
+        EXPECT_GE(ticksUntil([] {
+                      EXPECT_FALSE(game().boss->eatableCell());
+                      return boss().witchAni->object().isShown();
+                  }),
+                  0);
+        EXPECT_FALSE(boss().goustAni->object().isShown() || boss().witchShow->isShown());
+        EXPECT_EQ(boss().roundCount(), rounds + 1);
+        EXPECT_TRUE(isAtWitchsFirstAttack());
+        run("endure on; until star != null 400");
+    }
+}
+
+TEST_F(HalloweenTest, TheKillingHitDuringTheSwitchStillLeadsToTheEpilogue)
+{
+    startQuietFight();
+    woundTo(0);
+    run("until panels has GameOverView");
+    EXPECT_FALSE(boss().witchAni->object().isShown());
+}
+
+TEST_F(HalloweenTest, TheWitchIsBackInHerPlaceAfterADeathDuringHerFlight)
+{
+    meetWitch();
+    const Object& witch = boss().witchAni->object();
+    const Vec2 place = witch.position;
+    woundTo(boss().bossData().hpAndActionIdx.back().x);
+    ASSERT_GE(ticksUntil([&] { return distance(witch.position, place) > 300; }), 0);
+    killHero();
+    revive();
+    EXPECT_LT(distance(witch.position, place), 1);
+}
+
+TEST_F(HalloweenTest, TheNetHoldsUntilTheThirdBump)
+{
+    meetWitch();
+    run("until boss.attack == callSpider");
+    ASSERT_GE(ticksUntil([] {
+                  if (const Spider* spider = boss().root->find<Spider>())
+                      hero().tf->setWorldPosition(spider->object().worldPosition());
+                  return hero().isFrozen();
+              }),
+              0);
+    EXPECT_TRUE(boss().net->isShown());
+    for (int bump = 0; bump < 3; ++bump) {
+        EXPECT_TRUE(hero().isFrozen());
+        boss().unableMove({-1, -1});
+    }
+    EXPECT_FALSE(hero().isFrozen());
+}
+
+TEST_F(HalloweenTest, AShotHitsItsWholeColumnAtOnceAndOnlyOnce)
+{
+    dropPumpkin({0, 2});
+    tick(60 + 9 * 60 + 30);
+    EXPECT_EQ(hero().hitCount(), 0);
+    hero().lifeAdd();
+    tick(12);
+    EXPECT_EQ(hero().hitCount(), 1);
+    tick(300); // this slow shot would outlast the hero's blink
+    EXPECT_EQ(hero().hitCount(), 1);
+}
+
+TEST_F(HalloweenTest, APumpkinBlocksItsCellUntilTheThirdBump)
+{
+    WitchPumpkin& pumpkin = dropPumpkin({1, 0});
+    pumpkin.onHit(); // still falling
+    tick(70);
+    for (int bump = 0; bump < 3; ++bump) {
+        EXPECT_FALSE(board().checkMovable(pumpkin.locate));
+        pumpkin.onHit();
+        tick(45);
+    }
+    EXPECT_TRUE(board().checkMovable(pumpkin.locate));
+}
+
+TEST_F(HalloweenTest, TheRoleIsGrantedAsTheFirstVictoryIsCounted)
+{
+    meetWitch();
+    const int role = global().roleSetting->getHalloweenRole()->uID;
+    woundTo(0);
+    EXPECT_FALSE(userData().hadRoleUnlocked(role));
+    ASSERT_GE(ticksUntil([] { return prefs().getInt(UserDataController::CACHE_HALLOWEEN_TIME) == 1; }), 0);
+    EXPECT_TRUE(userData().hadRoleUnlocked(role));
+}
+
+} // namespace
