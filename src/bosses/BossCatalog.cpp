@@ -2,20 +2,17 @@
 
 #include "board/MapData.h"
 #include "bosses/clown/ClownGroup.h"
-#include "bosses/halloween/Halloween.h"
+#include "bosses/console/Console.h"
 #include "bosses/dog/Dog.h"
 #include "bosses/flower/Flowey.h"
+#include "bosses/halloween/Halloween.h"
 #include "bosses/radio/Radio.h"
 #include "framework/Data.h"
 
 const BossKind* findBossKind(std::string_view name)
 {
     static const std::vector<BossKind> KINDS{
-        clownKind(),
-        halloweenKind(),
-        dogKind(),
-        flowerKind(),
-        radioKind(),
+        clownKind(), consoleKind(), halloweenKind(), dogKind(), flowerKind(), radioKind(),
     };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)

@@ -7,11 +7,10 @@
 Template findBackground(std::string_view name)
 {
     static constexpr std::pair<std::string_view, Template> BACKGROUNDS[] = {
-        {"island", islandBackground}, //
-        {"circus", circusBackground}, //
-        {"tower", towerBackground},   //
-        {"graveyard", graveyardBackground},
-        {"meadow", meadowBackground}, //
+        {"island", islandBackground},                                     //
+        {"circus", circusBackground},                                     //
+        {"arcade", arcadeBackground},       {"tower", towerBackground},   //
+        {"graveyard", graveyardBackground}, {"meadow", meadowBackground}, //
         {"club", clubBackground},
     };
     for (const auto& [place, background] : BACKGROUNDS)

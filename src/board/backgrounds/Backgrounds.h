@@ -7,6 +7,7 @@ Template findBackground(std::string_view name);
 
 Object& islandBackground(Object& parent);
 Object& circusBackground(Object& parent);
+Object& arcadeBackground(Object& parent);
 Object& towerBackground(Object& parent);
 Object& graveyardBackground(Object& parent);
 Object& meadowBackground(Object& parent);
