@@ -15,6 +15,7 @@ add_library(starstep_options INTERFACE)
 target_include_directories(starstep_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(starstep_options INTERFACE
     -Wall -Wextra -Wshadow=local -Woverloaded-virtual -Werror -Wno-missing-field-initializers
+    -Wno-restrict # g++ 12 sees overlaps in plain string assignments
     -ffp-contract=off) # the same seed gives the same game on every processor
 if(STARSTEP_SANITIZE)
     target_compile_options(starstep_options INTERFACE

@@ -2,7 +2,7 @@
 
 #include "board/MapData.h"
 #include "bosses/clown/ClownGroup.h"
-#include "bosses/halloween/Halloween.h"
+#include "bosses/console/Console.h"
 #include "bosses/dog/Dog.h"
 #include "bosses/flower/Flowey.h"
 #include "bosses/halloween/Halloween.h"
@@ -19,6 +19,7 @@ const BossKind* findBossKind(std::string_view name)
         dogKind(),
         flowerKind(),
         radioKind(),
+        clownKind(), consoleKind(), halloweenKind(), dogKind(), flowerKind(), radioKind(),
     };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)

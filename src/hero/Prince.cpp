@@ -17,6 +17,7 @@
 namespace {
 
 constexpr Vec2 SHOW_EFFECT_OFFSET{0, -16};
+constexpr Vec2 SHOTS_ORIGIN{0, 30}; // their height counts from here, which takes them past the bees' back row
 constexpr int APPEAR_FRAME = 4;
 constexpr int DISAPPEAR_FRAME = 2;
 
@@ -72,7 +73,7 @@ void Prince::awake()
     showAni = &addAnimation(object(), "play/appear", {0, 0}, 0, SortingLayer::Effect);
     showAni->frameRate = 15;
     afterImage = &object().addChild("after-images").add<SpriteAfterImage>(ani->spr());
-    roleBullet = &object().addChild("shots").add<RoleBullet>(*tf);
+    roleBullet = &object().addChild("shots", SHOTS_ORIGIN).add<RoleBullet>(*tf);
     controls.request = [this](Direction direction) { move(direction); };
 }
 

@@ -124,7 +124,7 @@ void Prince::die(HurtType cause)
     else
         ani->dead(CharcterAction::Dead);
     fadeMirror(0);
-    roleBullet->clear();
+    leaveBeeMode();
     game().dead();
 }
 

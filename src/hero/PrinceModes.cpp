@@ -55,6 +55,8 @@ void Prince::onBeeStart(float bulletY, Config::BoolFunc<Vec2> checkHit)
     modeBlink();
     _ignoreHorizonal = true;
     const Action openFire = [this, bulletY, hits = std::move(checkHit)] {
+        if (!_ignoreHorizonal) // the boss died during the transfer
+            return;
         logDebug("onbeestart");
         roleBullet->init(setting().roleBulletGap, bulletY, setting().rolebulletFinishTime, hits);
     };

@@ -4,7 +4,7 @@
 #include "framework/OwnedPool.h"
 #include "framework/SpriteAnimation.h"
 
-/// The hero's upward shots in bee mode. They are this object's children, in the board's space.
+/// The hero's upward shots in bee mode. They are this object's children, and their height is in its space.
 class RoleBullet : public Component, public common::ITimerEvent {
 public:
     explicit RoleBullet(Object& gun) : tf(&gun) {}

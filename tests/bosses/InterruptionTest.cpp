@@ -25,6 +25,7 @@ const std::vector<Boss> BOSSES = {
     {"Dog", 0},
     {"Flower", 1},
     {"radio", 4},
+    {"Clown", 2}, {"console", 3}, {"halloween", 11, true}, {"Dog", 0}, {"Flower", 1}, {"radio", 4},
 };
 
 constexpr int MOMENTS[] = {5, 100, 215, 340}; // frames into the round

@@ -3,6 +3,7 @@
 #include "board/GameController.h"
 #include "board/MapGenerator.h"
 #include "bosses/BossController.h"
+#include "bosses/console/GameBoy.h"
 #include "bosses/radio/Radio.h"
 #include "hero/Prince.h"
 #include "hero/StarGenerator.h"
@@ -18,8 +19,16 @@ using enum Direction;
 constexpr int OUT_OF_REACH = 1000;
 constexpr int TICKS_PER_WHIM = 70;
 
+std::vector<Cell> danceSteps()
+{
+    const auto* console = dynamic_cast<const GameBoy*>(game().boss->current());
+    return console ? console->stepsLeft() : std::vector<Cell>{};
+}
+
 bool canStep(Cell from, Cell to)
 {
+    if (const auto dance = danceSteps(); std::ranges::count(dance, to) > 0 && to != dance.front())
+        return false;
     return hero().checkMovable(to, from) && !hero().isWallBetween(from, to);
 }
 
@@ -80,7 +89,8 @@ std::array<Direction, 5> movesByPreference()
         return {Left, Right, Top, Bottom, None};
     const Cell here = hero().next();
     const auto onPath = placeOnPath();
-    const auto star = onPath ? std::nullopt : eatableStar();
+    const auto dance = danceSteps(); // an arrow is walked to like a star
+    const std::optional<Cell> star = onPath ? std::nullopt : dance.empty() ? eatableStar() : dance.front();
     const bool starInReach = star && stepsTo(here, *star) != OUT_OF_REACH && (!hero().isInBeeMode() || star->y == 0);
     const Cell goal = starInReach ? *star : onPath.value_or(whim());
 

@@ -16,6 +16,9 @@ Template findBackground(std::string_view name)
         {"tower", towerBackground},   //
         {"graveyard", graveyardBackground},
         {"meadow", meadowBackground}, //
+        {"circus", circusBackground},                                     //
+        {"arcade", arcadeBackground},       {"tower", towerBackground},   //
+        {"graveyard", graveyardBackground}, {"meadow", meadowBackground}, //
         {"club", clubBackground},
     };
     for (const auto& [place, background] : BACKGROUNDS)

@@ -248,6 +248,8 @@ Tween alpha(Tinted& target, float alpha, float duration)
 
 Tween shake(Object& object, float duration, float strength, int vibrato, float randomness, bool fadeOut)
 {
+    constexpr float UNITS_PER_STRENGTH = 0.4f;
+    strength *= UNITS_PER_STRENGTH;
     const int jolts = std::max(int(float(vibrato) * duration), 2);
     auto follow = [&object, jolts, path = shakePath(jolts, strength, randomness, fadeOut)](Vec4 along) {
         const auto leg = std::size_t(std::clamp(int(along.x), 0, jolts - 1));

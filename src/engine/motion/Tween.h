@@ -85,7 +85,7 @@ Tween value(Object& owner, Color& variable, Color to, float duration);
 Tween value(Object& owner, std::function<float()> get, std::function<void(float)> set, float to, float duration);
 
 /// Jolts the picture of an object `vibrato` times a second, each time to the other side give or take `randomness`
-/// degrees. The object's position is never touched.
+/// degrees. A `strength` of 10 is a knock, and 50 an earthquake. The object's position is never touched.
 Tween shake(Object& object, float duration, float strength, int vibrato, float randomness, bool fadeOut = false);
 
 Sequence sequence(Object& owner);
