@@ -13,13 +13,8 @@
 const BossKind* findBossKind(std::string_view name)
 {
     static const std::vector<BossKind> KINDS{
-        snowmanKind(), halloweenKind(), dogKind(), flowerKind(), radioKind(),
-        clownKind(),
-        halloweenKind(),
-        dogKind(),
-        flowerKind(),
-        radioKind(),
         clownKind(), consoleKind(), halloweenKind(), dogKind(), flowerKind(), radioKind(),
+        snowmanKind(),
     };
     for (const BossKind& kind : KINDS)
         if (kind.name == name)

@@ -19,13 +19,8 @@ struct Boss {
 };
 
 const std::vector<Boss> BOSSES = {
-    {"snowman", 12}, {"halloween", 11, true}, {"Dog", 0}, {"Flower", 1}, {"radio", 4},
-    {"Clown", 2},
-    {"halloween", 11, true},
-    {"Dog", 0},
-    {"Flower", 1},
-    {"radio", 4},
     {"Clown", 2}, {"console", 3}, {"halloween", 11, true}, {"Dog", 0}, {"Flower", 1}, {"radio", 4},
+    {"snowman", 12},
 };
 
 constexpr int MOMENTS[] = {5, 100, 215, 340}; // frames into the round

@@ -8,18 +8,11 @@ Template findBackground(std::string_view name)
 {
     static constexpr std::pair<std::string_view, Template> BACKGROUNDS[] = {
         {"island", islandBackground},                                     //
-        {"village", villageBackground},     {"tower", towerBackground},   //
-        {"tower", towerBackground},                                       //
-        {"graveyard", graveyardBackground}, {"meadow", meadowBackground}, //
-        {"island", islandBackground}, //
-        {"circus", circusBackground}, //
-        {"tower", towerBackground},   //
-        {"graveyard", graveyardBackground},
-        {"meadow", meadowBackground}, //
         {"circus", circusBackground},                                     //
         {"arcade", arcadeBackground},       {"tower", towerBackground},   //
         {"graveyard", graveyardBackground}, {"meadow", meadowBackground}, //
         {"club", clubBackground},
+        {"village", villageBackground},
     };
     for (const auto& [place, background] : BACKGROUNDS)
         if (place == name)
