@@ -12,10 +12,8 @@
 
 const BossKind* findBossKind(std::string_view name)
 {
-    static const std::vector<BossKind> KINDS{
-        clownKind(), consoleKind(), halloweenKind(), dogKind(), flowerKind(), radioKind(),
-        snowmanKind(),
-    };
+    static const std::vector<BossKind> KINDS{dogKind(),   flowerKind(),    clownKind(),  consoleKind(),
+                                             radioKind(), halloweenKind(), snowmanKind()};
     for (const BossKind& kind : KINDS)
         if (kind.name == name)
             return &kind;

@@ -19,8 +19,7 @@ struct Boss {
 };
 
 const std::vector<Boss> BOSSES = {
-    {"Clown", 2}, {"console", 3}, {"halloween", 11, true}, {"Dog", 0}, {"Flower", 1}, {"radio", 4},
-    {"snowman", 12},
+    {"dog", 0}, {"flower", 1}, {"clown", 2}, {"console", 3}, {"radio", 4}, {"halloween", 11, true}, {"snowman", 12},
 };
 
 constexpr int MOMENTS[] = {5, 100, 215, 340}; // frames into the round

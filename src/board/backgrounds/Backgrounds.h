@@ -6,10 +6,10 @@
 Template findBackground(std::string_view name);
 
 Object& islandBackground(Object& parent);
-Object& villageBackground(Object& parent);
+Object& meadowBackground(Object& parent);
 Object& circusBackground(Object& parent);
 Object& arcadeBackground(Object& parent);
+Object& clubBackground(Object& parent);
 Object& towerBackground(Object& parent);
 Object& graveyardBackground(Object& parent);
-Object& meadowBackground(Object& parent);
-Object& clubBackground(Object& parent);
+Object& villageBackground(Object& parent);
