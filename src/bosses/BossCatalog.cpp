@@ -20,6 +20,14 @@ const BossKind* findBossKind(std::string_view name)
     return nullptr;
 }
 
+std::vector<std::pair<Data, const BossAttackData&>> attackEntries(const Data& data, const BossSetting& setting)
+{
+    std::vector<std::pair<Data, const BossAttackData&>> entries;
+    for (const Data& entry : data["attacks"].items())
+        entries.emplace_back(entry, setting._dataList[entries.size()]);
+    return entries;
+}
+
 BossTemplate readBoss(const BossKind& kind, const Data& data, const MapData& level)
 {
     BossTemplate boss{kind, BossSetting::read(data, kind.attacks)};

@@ -117,6 +117,23 @@ TEST_F(ConsoleTest, AWrongStepStartsTheDanceOverAndFourRightOnesWinIt)
     run("until boss.rounds == 3 150; expect hero.hits == 0");
 }
 
+TEST_F(ConsoleTest, NoArrowIsEverWalledInByOthers)
+{
+    reachDance();
+    for (int dance = 0; dance < 2000; ++dance) {
+        boss().showDance();
+        const auto arrows = boss().stepsLeft();
+        for (const Cell arrow : arrows) {
+            const auto isOpen = [&](Direction side) {
+                return board().getGridData(arrow + stepOf(side)) &&
+                       std::ranges::count(arrows, arrow + stepOf(side)) == 0;
+            };
+            using enum Direction;
+            ASSERT_TRUE(isOpen(Top) || isOpen(Bottom) || isOpen(Left) || isOpen(Right));
+        }
+    }
+}
+
 TEST_F(ConsoleTest, AWrongStepAsTheArrowsAppearLeavesTheDanceWinnable)
 {
     begin();

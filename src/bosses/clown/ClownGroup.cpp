@@ -21,15 +21,13 @@ constexpr float SHORTEST_ROLL_GAP = 0.2f; // the hand must let go of one before 
 void checkSetUp(const Data& data, const BossSetting& setting, const MapData& level)
 {
     data.require(level.max.y >= 1, "needs a board with a row for each hand");
-    const std::vector<Data> entries = data["attacks"].items();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const BossAttackData& attack = setting._dataList[i];
+    for (const auto& [entry, attack] : attackEntries(data, setting)) {
         if (attack.attackType == AttackType::ClownPoker)
-            entries[i].require(attack.countI <= 2, "needs a countI of 0 (right hand), 1 (left hand) or 2 (both)");
+            entry.require(attack.countI <= 2, "needs a countI of 0 (right hand), 1 (left hand) or 2 (both)");
         if (attack.attackType == AttackType::ClownRoll)
-            entries[i].require(attack.gapTimeF >= SHORTEST_ROLL_GAP, "needs a gapTimeF of 0.2 or more");
+            entry.require(attack.gapTimeF >= SHORTEST_ROLL_GAP, "needs a gapTimeF of 0.2 or more");
         if (attack.attackType == AttackType::ClowBall)
-            entries[i].require(attack.timeF > ClownBall::SQUASH_TIME, "needs a timeF above 0.2");
+            entry.require(attack.timeF > ClownBall::SQUASH_TIME, "needs a timeF above 0.2");
     }
 }
 

@@ -29,10 +29,7 @@ void checkBees(const Data& data, const BossAttackData& attack, const MapData& le
 
 void check(const Data& data, const BossSetting& setting, const MapData& level)
 {
-    const std::vector<Data> entries = data["attacks"].items();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const BossAttackData& attack = setting._dataList[i];
-        const Data& entry = entries[i];
+    for (const auto& [entry, attack] : attackEntries(data, setting)) {
         entry.require(attack.timeF > 0, "needs a timeF above 0");
         if (attack.attackType == AttackType::Russion)
             entry.require(level.mapScale * Setting::gridSize >= Russion::REACH,

@@ -19,6 +19,7 @@ constexpr Color YELLOW = rgb(0xffd23f);
 constexpr Color GREEN = rgb(0x6fd08c);
 constexpr float FLASH_TIME = 0.1f;
 constexpr float SPARKLE_TIME = 0.8f;
+constexpr int MOST_LAYOUTS = 20;
 constexpr int RIGHT_FRAME_RATE = 15;
 constexpr int WRONG_FRAME_RATE = 10;
 
@@ -29,6 +30,24 @@ constexpr float BANNER_LIE_TIME = 0.5f;
 constexpr float BANNER_FADE_TIME = 0.2f;
 constexpr float GLOAT_TIME = 1;
 
+/// Whether every arrow can be walked to, and left again, without treading on another.
+bool canBeDanced(std::span<const Cell> arrows)
+{
+    constexpr Cell STEPS[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    const auto isArrow = [&](Cell cell) { return std::ranges::count(arrows, cell) > 0; };
+    const auto& cells = board().sortedMapList;
+    const auto first = std::ranges::find_if_not(cells, isArrow, &GridData::location);
+    if (first == cells.end())
+        return true; // nothing better can be had
+    std::vector<Cell> reached{(*first)->location};
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        for (const Cell step : STEPS)
+            if (const Cell next = reached[i] + step;
+                !isArrow(reached[i]) && board().getGridData(next) && std::ranges::count(reached, next) == 0)
+                reached.push_back(next);
+    return reached.size() == cells.size();
+}
+
 } // namespace
 
 void GameBoy::showDance()
@@ -37,7 +56,10 @@ void GameBoy::showDance()
     _timeCount = _curAttackData->timeF;
     showTimeLeft();
     screen->color = PINK;
-    layArrows();
+    int tries = MOST_LAYOUTS;
+    do
+        layArrows();
+    while (!canBeDanced(_stepLocations) && --tries > 0);
     shuffleSteps();
     setStepCount(0);
     resetTips();

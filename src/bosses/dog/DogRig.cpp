@@ -28,10 +28,7 @@ Object& buildDog(Object& parent)
 
 void checkSetUp(const Data& data, const BossSetting& boss, const MapData& level)
 {
-    const std::vector<Data> entries = data["attacks"].items();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const BossAttackData& attack = boss._dataList[i];
-        const Data& entry = entries[i];
+    for (const auto& [entry, attack] : attackEntries(data, boss)) {
         entry.require(attack.countI >= 1, "needs a countI of 1 or more");
         if (attack.attackType == AttackType::Lazer)
             entry.require(level.max.x >= 1, "needs a board of two columns or more");
