@@ -223,7 +223,12 @@ RoutineHandle GameController::delayCall(float delay, Action callback)
 
 RoutineHandle GameController::delayCall(float delay, std::function<void(int)> callback, int val)
 {
-    return delayCall(delay, [call = std::move(callback), val] { call(val); });
+    return startRoutine(delayCallHandler(delay, std::move(callback), val));
+}
+
+Routine GameController::delayCallHandler(float delay, std::function<void(int)> callback, int val)
+{
+    return delayCallHandler(delay, [call = std::move(callback), val] { call(val); });
 }
 
 Routine GameController::delayCallHandler(float delay, Action callback)

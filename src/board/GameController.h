@@ -85,6 +85,7 @@ public:
     RoutineHandle delayCall(float delay, Action callback);
     RoutineHandle delayCall(float delay, std::function<void(int)> callback, int val);
     Routine delayCallHandler(float delay, Action callback);
+    Routine delayCallHandler(float delay, std::function<void(int)> callback, int val);
 
     // The end of a level or a game (GameEnd.cpp)
 

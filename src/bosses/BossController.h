@@ -35,7 +35,7 @@ public:
     // Boss stars
 
     void startStarRound();
-    Routine generateStar();
+    virtual Routine generateStar();
     /// Tells the boss of the hero's step. True when that ate a boss star.
     bool checkEat(Cell pos);
     void checkWhenIconGenerate();
@@ -49,7 +49,7 @@ public:
 
     /// A coin every 0.1 s, for a little less than `duration`.
     void showCoin(float duration);
-    Routine showCoinAni(float duration);
+    virtual Routine showCoinAni(float duration);
     void onCollectCoin();
 
 private:

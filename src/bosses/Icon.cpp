@@ -62,6 +62,8 @@ void Icon::show(Vec2 pos)
     _curTweener = tween::value(*tf, effect->size.emplace(80), Vec2{40}, APPEAR_TIME).onComplete([this] { showIcon(); });
     tf->position = pos;
     tf->show();
+    for (const Beam& beam : _beams)
+        beam.attackEffect->hide();
 }
 
 void Icon::showIcon()

@@ -39,7 +39,7 @@ void HeroControls::useButtons(bool use)
 
 void HeroControls::poll(bool sidewaysOnly)
 {
-    isDirectionHeld();
+    isDirectionHeld(); // forgets a direction that has been let go
     if (_usesButtons)
         keyBoardInputCheck(sidewaysOnly);
     else

@@ -98,7 +98,7 @@ void Prince::init(Cell startPos, RoleData& tRoleData, bool resetLife)
     hideAvatar();
     placeOn(startPos);
 
-    ani->ani->frameRate = 8;
+    ani->ani->frameRate = FRAME_RATE;
     ani->spr().color = WHITE;
     ani->spr().material = ani->white;
     ani->play(CharcterAction::Idle);

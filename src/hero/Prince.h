@@ -99,6 +99,7 @@ public:
 
 private:
     static constexpr float MIRROR_ALPHA = 0.6f;
+    static constexpr int FRAME_RATE = 8;
 
     void dress(const CharacterFrames& lists);
     void setUpMoveEffect();
@@ -108,7 +109,12 @@ private:
     void resetInput();
 
     Cell mirrored(Cell cell) const { return {_size - cell.x, cell.y}; }
-    bool crossesMirror(Cell cell, Cell from) const;
+    // The rules of a step: each is true when it allows the cell, or is not in force.
+    bool checkMovableCoin(Cell cell) const;
+    bool checkMovableEdge(Cell cell) const;
+    bool checkRestrict(Cell cell) const;
+    bool checkMovableHalfX(Cell cell, Cell from) const;
+    bool checkWhite(Cell cell) const;
     void doMove();
     void hop();
     void fly();
@@ -121,11 +127,15 @@ private:
 
     bool hitIf(auto reaches, int val, HurtType hurtType);
     bool checkHurtAndDead(Cell cell);
+    bool checkHurtEmpty(Cell cell);
+    bool checkShadowHurtEmpty(Cell cell);
+    void fall(CharacterAnimation& body);
     void die(HurtType cause);
     Routine flyOffScreen();
     void fadeMirror(float alpha);
 
     void beginModeSwitch();
+    void endMode();
     void modeBlink();
     void transferTo(Cell cell, Action onArrival);
     void leaveBeeMode();

@@ -15,6 +15,7 @@ constexpr float BLINK_TIME = 2;
 constexpr float FADE_TIME = 0.5f;
 constexpr float HALF_CELL = Setting::gridSize / 2;
 constexpr Cell SAFE_CELL{1, 1};
+constexpr int DROP_DAMAGE = 999;
 
 } // namespace
 
@@ -85,27 +86,44 @@ void Prince::hurt(int val, HurtType hurtType)
 /// Arriving where there is no cell, the hero's or the mirror's, is a fall that ends the life.
 bool Prince::checkHurtAndDead(Cell cell)
 {
-    const bool falls = !board().getGridData(cell) || (isMirrored() && !board().getGridData(mirrored(cell)));
-    if (falls && _life > 0 && !_hasWon) {
-        _life = 0;
-        stopMoving();
-        resetInput();
-        (board().getGridData(cell) ? shadowAni : ani)->dead(CharcterAction::Dead);
-        myShadowRdr->object().hide();
-        _fadeTweener.kill();
-        _fadeTweener = ColorUtil::doFade(ani->spr(), 0.0f, FADE_TIME);
-        fadeMirror(0);
-        audio().play("hero/death");
-        game().dead();
-    }
-    return _life <= 0;
+    return _life <= 0 || (!_hasWon && (checkHurtEmpty(cell) || checkShadowHurtEmpty(cell)));
+}
+
+bool Prince::checkHurtEmpty(Cell cell)
+{
+    if (board().getGridData(cell))
+        return false;
+    fall(*ani);
+    return true;
+}
+
+bool Prince::checkShadowHurtEmpty(Cell cell)
+{
+    if (!isMirrored() || board().getGridData(mirrored(cell)))
+        return false;
+    fall(*shadowAni);
+    return true;
+}
+
+void Prince::fall(CharacterAnimation& body)
+{
+    _life = 0;
+    stopMoving();
+    resetInput();
+    fadeMirror(0); // first, since it stops the mirror's frames
+    body.dead(CharcterAction::Dead);
+    myShadowRdr->object().hide();
+    _fadeTweener.kill();
+    _fadeTweener = ColorUtil::doFade(ani->spr(), 0.0f, FADE_TIME);
+    audio().play("hero/death");
+    game().dead();
 }
 
 void Prince::checkReduce(int idx)
 {
     const Cell removed = board().curMapData->max - idx;
     if (_next.x == removed.x || _next.y == removed.y)
-        hurt(999, HurtType::ENDLESS_DROP);
+        hurt(DROP_DAMAGE, HurtType::ENDLESS_DROP);
 }
 
 void Prince::die(HurtType cause)
@@ -175,7 +193,7 @@ void Prince::recover()
     placeOn(hasFallen || !board().getGridData(_curPos) ? board().nearestSpawnCell(SAFE_CELL) : _curPos);
 
     ani->clear();
-    ani->ani->frameRate = 8;
+    ani->ani->frameRate = FRAME_RATE;
     ani->spr().material = ani->defaultMat;
     ani->spr().color.a = 1;
     fadeMirror(MIRROR_ALPHA);

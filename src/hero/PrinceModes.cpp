@@ -27,6 +27,22 @@ void Prince::beginModeSwitch()
     playAni(CharcterAction::Idle);
 }
 
+/// Takes the controls away for a moment. A step under way lands as usual; an entry into the mode is called off.
+void Prince::endMode()
+{
+    resetInput();
+    _fadeTweener.kill();
+    ani->spr().color.a = 1;
+    if (!_isMoving)
+        placeOn(_curPos);
+    _curRoutine.stop();
+    _curRoutine = after(SWITCH_TIME, [this] {
+        if (!_isMoving)
+            ani->play(CharcterAction::Idle);
+        enableInput();
+    });
+}
+
 void Prince::modeBlink()
 {
     _fadeTweener = blink(ani->spr(), 1, SWITCH_TIME / 4, 4);
@@ -71,9 +87,9 @@ void Prince::onBeeEnd()
     if (_life <= 0 || !_ignoreHorizonal)
         return;
     leaveBeeMode();
-    beginModeSwitch();
+    endMode();
+    ani->ani->stop(false);
     modeBlink();
-    _curRoutine = after(SWITCH_TIME, [this] { enableInput(); });
 }
 
 void Prince::leaveBeeMode()
@@ -99,8 +115,7 @@ void Prince::onWhiteEnd()
         return;
     // Lifted now, since the next attack may cancel the wait; the hero can't move until then anyway.
     _inWhiteLane = false;
-    beginModeSwitch();
-    _curRoutine = after(SWITCH_TIME, [this] { enableInput(); });
+    endMode();
 }
 
 void Prince::onTanglePre()

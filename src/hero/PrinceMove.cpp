@@ -39,20 +39,35 @@ void Prince::move(Direction direction)
 
 bool Prince::checkMovable(Cell cell, Cell from) const
 {
-    const MapGenerator& map = board();
-    if (_isFrozen || !map.checkMovable(cell))
-        return false;
-    if (_isRestricted && !map.checkRestrict(cell.x, cell.y))
-        return false;
-    if (isMirrored() && (map.getSthOnMap(mirrored(cell)) || crossesMirror(cell, from)))
-        return false;
-    return !_inWhiteLane || (cell.y == 0 && cell.x >= whiteMin && cell.x <= whiteMax);
+    return checkMovableCoin(cell) && !_isFrozen && checkMovableEdge(cell) && checkRestrict(cell) &&
+           checkMovableHalfX(cell, from) && checkWhite(cell);
 }
 
-/// A cell right on the middle line may be entered from either side.
-bool Prince::crossesMirror(Cell cell, Cell from) const
+bool Prince::checkMovableCoin(Cell cell) const
 {
-    return (2 * cell.x - _size) * (2 * from.x - _size) < 0;
+    return !board().getSthOnMap(cell) && !(isMirrored() && board().getSthOnMap(mirrored(cell)));
+}
+
+/// Only the hero's own cell must exist: the mirror may be walked into a hole.
+bool Prince::checkMovableEdge(Cell cell) const
+{
+    return board().getGridData(cell) != nullptr;
+}
+
+bool Prince::checkRestrict(Cell cell) const
+{
+    return !_isRestricted || board().checkRestrict(cell.x, cell.y);
+}
+
+/// The hero and its mirror keep to their halves. A cell right on the middle line may be entered from either side.
+bool Prince::checkMovableHalfX(Cell cell, Cell from) const
+{
+    return !isMirrored() || (2 * cell.x - _size) * (2 * from.x - _size) >= 0;
+}
+
+bool Prince::checkWhite(Cell cell) const
+{
+    return !_inWhiteLane || (cell.y == 0 && cell.x >= whiteMin && cell.x <= whiteMax);
 }
 
 bool Prince::isWallBetween(Cell from, Cell to) const

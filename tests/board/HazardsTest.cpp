@@ -194,7 +194,7 @@ TEST_F(Hazards, OnlyFansGoOnForTheBossAndNothingOutlastsTheLevel)
     EXPECT_TRUE(shown<SpriteRenderer>().empty());
 }
 
-TEST_F(Hazards, AShrinkKeepsTheInnerWallsAndLeavesNothingOutside)
+TEST_F(Hazards, AShrinkKeepsTheInnerWallsAndLeavesOnlyOldFansOutside)
 {
     MapItemData ice = hazard(ICE, {0.2f, 0.2f}, 80);
     ice.endStarNum = 2;
@@ -209,7 +209,12 @@ TEST_F(Hazards, AShrinkKeepsTheInnerWallsAndLeavesNothingOutside)
     shrink(0);
     EXPECT_EQ(walledCells().size(), 20u);
     EXPECT_EQ(*walledCells().rbegin(), std::pair(4, 3));
+    const auto fansOutside = [] {
+        return std::ranges::count_if(shown<Fan>(), [](Fan* fan) { return fan->object().position.y > 181; });
+    };
     tick(20);
+    EXPECT_GT(fansOutside(), 0);
+    ASSERT_GE(ticksUntil([&] { return fansOutside() == 0; }), 0);
     for (int frame = 0; frame < 900; ++frame, tick()) { // every kind now asks for more places than there are
         for (const SpriteRenderer* piece : shown<SpriteRenderer>()) {
             const Vec2 at = game().itemRoot->toLocal(piece->object().worldPosition());

@@ -103,6 +103,27 @@ TEST_F(BossBaseTest, AStarWoundsWhenItsBeamArrivesUnlessTheHeroDiesFirst)
     run("until star != null 215");
 }
 
+TEST_F(BossBaseTest, AStarWithNowhereToGoStillAvoidsAHole)
+{
+    board().sortedMapData[0][0] = nullptr; // the first star is measured from here
+    board().setSortedMaplist(false);
+    game().boss->generateCondition = [](Cell) { return false; };
+    run("until star != null 215");
+    EXPECT_TRUE(board().getGridData(*game().boss->eatableCell()));
+}
+
+TEST_F(BossBaseTest, CollectingTheCoinsEndsTheirShower)
+{
+    const auto coins = [] { return game().itemRoot->getAll<SpriteRenderer>().size(); };
+    const auto before = coins();
+    game().boss->showCoin(2);
+    tick(20);
+    EXPECT_GT(coins(), before);
+    game().boss->onCollectCoin();
+    tick(60);
+    EXPECT_EQ(coins(), before);
+}
+
 TEST_F(BossBaseTest, ABrokenSetUpIsRefused)
 {
     using testing::HasSubstr;

@@ -61,6 +61,15 @@ TEST_F(Bonuses, ItemsDropEveryFewStarsBesideTheHeroAndLieForAWhile)
     EXPECT_TRUE(bonus().items().empty());
 }
 
+TEST_F(Bonuses, ADrawThatFindsNoKindDropsNothing)
+{
+    for (BonusData& each : global().bonusSetting->bonusList)
+        each.actualRate = 0;
+    for (int i = 0; i < setting().bonusGenerateGap; ++i)
+        bonus().onEatStar();
+    EXPECT_TRUE(bonus().items().empty());
+}
+
 TEST_F(Bonuses, LandingOnAHeartTakesIt)
 {
     const int life = hero().life();

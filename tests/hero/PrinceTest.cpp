@@ -1,6 +1,8 @@
+#include "hero/BonusController.h"
 #include "hero/BulletGenerator.h"
 #include "hero/RoleBullet.h"
 #include "hero/RoleSetting.h"
+#include "hero/StarGenerator.h"
 #include "services/UserDataController.h"
 #include "support/PlayTest.h"
 
@@ -80,6 +82,20 @@ TEST_F(PrinceTest, OccupantsFrostAndTheMirrorsLineRefuseAStep)
     EXPECT_TRUE(hero().checkHitDis(hero().shadowTf->worldPosition(), 20));
 }
 
+TEST_F(PrinceTest, AMirrorThatIsWalkedIntoAHolePlaysItsDeathAndTakesTheHeroAlong)
+{
+    hero().showAvatar();
+    hero().avatarShowComplete();
+    board().sortedMapData[3][3] = nullptr;
+    run("press up; until hero.life == 0 20; wait 1");
+    EXPECT_TRUE(game().heroDead());
+    EXPECT_TRUE(hero().shadowAni->ani->isPlaying());
+    EXPECT_EQ(hero().shadowAni->ani->_spriteList[0], hero().shadowAni->dead1[0]);
+    revive();
+    EXPECT_EQ(cellAfter(""), Cell(1, 2));
+    EXPECT_FLOAT_EQ(hero().shadowAni->spr().color.a, 0.6f);
+}
+
 TEST_F(PrinceTest, HitTestsReachExactlyAsFarAsTheySay)
 {
     Prince& prince = hero();
@@ -140,6 +156,29 @@ TEST_F(PrinceTest, EndingBeeModeCancelsAnEntryUnderWay)
         const Cell from = cellAfter("wait 100");
         EXPECT_EQ(hero().roleBullet->flyingCount(), 0);
         EXPECT_EQ(cellAfter("press up"), from + Cell(0, 1));
+    }
+}
+
+TEST_F(PrinceTest, AStepUnderWayWhenAModeEndsStillLandsAndEats)
+{
+    const std::pair<Action, Action> modes[] = {
+        {[] { hero().onBeeStart(250, [](Vec2) { return false; }); }, [] { hero().onBeeEnd(); }},
+        {[] { hero().onWhiteStart(); }, [] { hero().onWhiteEnd(); }},
+    };
+    for (const auto& [begin, end] : modes) {
+        SetUp();
+        game().star->onBossShowStart();
+        begin();
+        const Cell target = cellAfter("") + Cell(1, 0);
+        // The only spawn cell, so the next item drops there.
+        board().sortedMapList = {board().getGridData(target)};
+        while (game().bonus->items().empty())
+            game().bonus->onEatStar();
+        run("press right");
+        end();
+        EXPECT_EQ(cellAfter(""), target);
+        EXPECT_TRUE(game().bonus->items().empty());
+        run("expect hero.input == true");
     }
 }
 

@@ -17,7 +17,6 @@ constexpr Vec2i FIRST_GUST_SECONDS{2, 5};
 constexpr float REACH = 10;
 constexpr float FADE_TIME = 0.5f;
 constexpr float GUST_FADE_TIME = 0.2f;
-constexpr float MOVE_TIME = 0.3f;
 
 } // namespace
 
@@ -118,14 +117,6 @@ void Fan::onHit()
         flightTf->hide();
     });
     countDown = rng().range(_mapItemData->windGapRange);
-}
-
-void Fan::moveTo(Vec2 position)
-{
-    if (_isFlight)
-        onHit();
-    countDown += MOVE_TIME;
-    tween::moveLocal(object(), position, MOVE_TIME);
 }
 
 void Fan::clear()

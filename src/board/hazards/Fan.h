@@ -21,8 +21,6 @@ public:
     void checkHitWall(Vec2 wallPos);
     /// Ends the gust.
     void onHit();
-    /// Follows the board's edge. A gust under way is lost.
-    void moveTo(Vec2 position);
     /// Leaves play, and tells nobody.
     void clear();
 

@@ -77,20 +77,9 @@ void MapItemController::onFanDead(Fan& fan)
     generateFan(DRAWN_COUNT);
 }
 
-/// The endless board is never restricted, so a fan's place is its column.
+/// New fans come at the new edge. Those that stand stay where they are until they die.
 void MapItemController::reduceFans(Cell max)
 {
     fanLocs.clear();
     addFanColumns(0, max.x, max.y);
-    const bool hadFans = !fanIdxs.empty();
-    std::erase_if(fanIdxs, [&](int column) { return column > max.x; });
-    for (Fan& fan : _fans) {
-        if (fan.life > 0 && fan.locIdx <= max.x)
-            fan.moveTo(fanLocs[std::size_t(fan.locIdx)]);
-        else
-            fan.clear();
-    }
-    // Only a dying fan calls for new ones, so there must always be one.
-    if (hadFans)
-        generateFan(1);
 }

@@ -28,6 +28,9 @@ void WarningLane::show(Cell from, Cell to)
 void WarningLane::update()
 {
     _age += deltaTime();
-    _marks.forEachActive(
-        [this](SpriteRenderer& mark) { mark.color.a = 0.75f + 0.25f * std::cos(2 * PI * PULSES_A_SECOND * _age); });
+    _marks.forEachActive([this](SpriteRenderer& mark) {
+        mark.color.a = 0.75f + 0.25f * std::cos(2 * PI * PULSES_A_SECOND * _age);
+        if (!board().getGridData(Cell{mark.object().position / Setting::gridSize})) // it has crumbled meanwhile
+            mark.object().hide();
+    });
 }
