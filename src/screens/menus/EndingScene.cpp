@@ -65,7 +65,7 @@ void EndingScene::awake()
     _light = &addSprite(object(), "ending/light", SACK_MOUTH, Lookout::CAST);
     _aurora->color.a = _light->color.a = 0;
     auto& shimmer = _aurora->object().add<ToHSL>();
-    shimmer.maxVal = 60;
+    shimmer.maxVal = -40; // the other way, its pink turns muddy
     shimmer.duration = 3;
     _sack = &addSprite(object(), "ending/sack", SACK_AT, Lookout::PROPS);
     hero = &addSprite(object(), "roles/pip/icon", Lookout::HERO_AT + Vec2{0, HERO_CENTRE}, Lookout::CAST);
