@@ -156,7 +156,7 @@ void Continue::buildButtons()
     Object& price = ui::image(pay.face->object(), "ui/pill", {29, 0}, {40, 14}).object();
     costTxt = &ui::label(price, {}, {5.5f, 0}, {23, 14}, ui::number());
     coin2 = &ui::animation(price, "ui/coin-spin", {0, 0}, 10);
- CoinCost = &coin2->object();
+    CoinCost = &coin2->object();
 
     auto& watch = ui::textButton(*content, {}, {0, -75}, SIZE, ui::Hue::White, "Continue.onClickVideo",
                                  [this] { onClickVideo(); });
@@ -175,5 +175,5 @@ void Continue::awake()
     Object& purse = ui::image(*content, "ui/pill", {0, 103}, {52, 14}).object();
     coinTxt = &ui::label(purse, {}, {5.5f, 0}, {34, 14}, ui::number());
     coin1 = &ui::animation(purse, "ui/coin-spin", {0, 0}, 10);
- TotalCoin = &coin1->object();
+    TotalCoin = &coin1->object();
 }

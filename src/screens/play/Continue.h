@@ -15,8 +15,8 @@ public:
     Text* coinTxt = nullptr; ///< The player's coins.
     Text* costTxt = nullptr;
     Object* TotalCoin = nullptr; ///< The coins beside those two,
- Object* CoinCost = nullptr;
- ImageAnimation* coin1 = nullptr; ///< and their spin.
+    Object* CoinCost = nullptr;
+    ImageAnimation* coin1 = nullptr; ///< and their spin.
     ImageAnimation* coin2 = nullptr;
     Slider* process = nullptr;
     Text* processText = nullptr;
