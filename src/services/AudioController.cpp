@@ -38,8 +38,7 @@ void AudioController::init()
 
 Tween AudioController::fadeMusic(float vol, float time)
 {
-    // Unscaled, because the panels that stop the game also fade its music.
-    return tween::value(object(), bgMusic->volume, vol, time).unscaled();
+    return tween::value(object(), bgMusic->volume, vol, time);
 }
 
 void AudioController::endMusicTweens()
@@ -56,7 +55,8 @@ void AudioController::playBg(const AudioClip* tune, float time, bool isTween)
         return;
     endMusicTweens();
     if (bgMusic->isPlaying() && isTween) {
-        fadeMusic(0, time).onComplete([old = bgMusic] { old->stop(); });
+        // In real time, since a pause silences only the new tune.
+        fadeMusic(0, time).unscaled().onComplete([old = bgMusic] { old->stop(); });
         std::swap(bgMusic, backUpBgMusic);
     }
     bgMusic->volume = globalVol();

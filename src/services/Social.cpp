@@ -6,3 +6,9 @@ Social& Social::instance()
 {
     return app().service<Social>();
 }
+
+void Social::showLeaderboardUI() const
+{
+    if (localUser.authenticated)
+        logDebug("social: leaderboard");
+}

@@ -15,8 +15,8 @@ public:
     static Social& instance();
 
     void authenticate(const std::function<void(bool success)>& answer) const { answer(localUser.authenticated); }
-    /// Only for a user who is signed in.
-    void showLeaderboardUI() const { logDebug("social: leaderboard"); }
+    /// Does nothing unless the user is signed in.
+    void showLeaderboardUI() const;
 
     LocalUser localUser;
 };

@@ -68,6 +68,24 @@ TEST_F(CanvasTest, GroupsAndClipsHoldForWhatIsDrawnAndWhatIsTouched)
     EXPECT_FALSE(pointerOverUI());
 }
 
+TEST_F(CanvasTest, ATurnedImageIsCutAtTheClipsEdge)
+{
+    Object& window = canvas.addChild();
+    window.size = {100, 20};
+    window.add<ClipRect>();
+    addImage(window, {0, 14}, {30, 30});
+    window.child(0).rotation = 8;
+
+    float top = -100, bottom = 100;
+    for (const Quad& quad : quads())
+        for (const Vec2 corner : quad.corners) {
+            top = std::max(top, canvas.toLocal(corner).y);
+            bottom = std::min(bottom, canvas.toLocal(corner).y);
+        }
+    EXPECT_NEAR(top, 10, 0.1f);
+    EXPECT_NEAR(bottom, -2.94f, 0.1f);
+}
+
 TEST_F(CanvasTest, APressBubblesUpAndClicksOnlyWhereItBegan)
 {
     Object& owner = canvas.addChild();

@@ -95,19 +95,4 @@ TEST_F(TimerTest, AnAnimationStoppedTwiceAndPlayedAgainInOnePassKeepsPlaying)
     EXPECT_EQ(watch(animation, 7), "0123012");
 }
 
-TEST_F(TimerTest, TheLogicalScreenFollowsTheWindowsShape)
-{
-    const std::pair<Vec2i, Vec4> cases[] = {{{1080, 1920}, {315, 560, 144, 256}},
-                                            {{1080, 2340}, {315, 682.5f, 144, 312}},
-                                            {{1536, 2048}, {420, 560, 192, 256}}};
-    for (const auto& [window, expected] : cases) {
-        config.screenSize = window;
-        restart();
-        const Setting& s = setting();
-        const Vec4 sizes{s._screenWidth, s._screenHeight, s._uiScreenWidth, s._uiScreenHeight};
-        for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(sizes[i], expected[i], 0.01f);
-    }
-}
-
 } // namespace

@@ -45,6 +45,24 @@ TEST_F(AudioControllerTest, AFadeThatIsCutShortStopsTheOldTune)
     }
 }
 
+TEST_F(AudioControllerTest, NoFadeIsHeardDuringAPause)
+{
+    audio().playBg(menu(), 0);
+    const AudioSource& old = *audio().bgMusic;
+    audio().playBg(fight(), 0.5f);
+    audio().setBgVolume(0.5f, 1);
+    tick(10);
+    gameTime().scale = 0;
+    audio().setBgVolume(0, 0);
+    tick(60);
+    EXPECT_EQ(audio().bgMusic->volume, 0);
+    EXPECT_FALSE(old.isPlaying());
+
+    gameTime().scale = 1;
+    tick(60);
+    EXPECT_EQ(audio().bgMusic->volume, 0.5f);
+}
+
 TEST_F(AudioControllerTest, ATuneAskedForWhileItIsBeingStoppedPlaysOn)
 {
     audio().playBg(menu(), 0);

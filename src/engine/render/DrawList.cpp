@@ -20,19 +20,49 @@ Vec2 pointAt(const Rect& rect, Vec2 fraction)
     return rect.min + rect.size() * fraction;
 }
 
-/// Cuts an upright quad down to the clip; a turned one is kept or dropped by its centre. False when nothing is left.
-bool clipQuad(const Affine& transform, const Rect& clip, Rect& area, Rect& uv)
+bool isEmpty(const Rect& rect)
 {
-    if (transform.x.y != 0 || transform.y.x != 0)
-        return clip.contains(transform * area.center());
-    const Affine toLocal = transform.inverse();
-    const Vec2 a = toLocal * clip.min, b = toLocal * clip.max;
-    const Rect kept{glm::max(area.min, glm::min(a, b)), glm::min(area.max, glm::max(a, b))};
-    if (kept.min.x >= kept.max.x || kept.min.y >= kept.max.y)
-        return false;
-    uv = {pointAt(uv, fractionOf(area, kept.min)), pointAt(uv, fractionOf(area, kept.max))};
-    area = kept;
-    return true;
+    return rect.max.x <= rect.min.x || rect.max.y <= rect.min.y;
+}
+
+std::array<Vec2, 4> cornersOf(const Affine& transform, const Rect& area)
+{
+    return {transform * area.min, transform * Vec2{area.max.x, area.min.y}, transform * area.max,
+            transform * Vec2{area.min.x, area.max.y}};
+}
+
+/// Shortens an upright strip to where its middle line lies inside the clip. It may come out empty.
+Rect clipStrip(const Affine& transform, const Rect& clip, Rect strip)
+{
+    const Vec2 foot = transform * Vec2{strip.center().x, 0};
+    for (const int axis : {0, 1}) {
+        const float slope = transform.y[axis];
+        if (slope != 0) {
+            const float a = (clip.min[axis] - foot[axis]) / slope, b = (clip.max[axis] - foot[axis]) / slope;
+            strip.min.y = std::max(strip.min.y, std::min(a, b));
+            strip.max.y = std::min(strip.max.y, std::max(a, b));
+        } else if (foot[axis] < clip.min[axis] || foot[axis] > clip.max[axis]) {
+            return {};
+        }
+    }
+    return strip;
+}
+
+/// Hands `keep` the parts of `area` that lie inside the clip. A quad can only show a rectangle of its texture, so a
+/// turned one that crosses the clip's edge is cut into narrow strips.
+void clipQuad(const Affine& transform, const Rect& clip, const Rect& area, auto keep)
+{
+    constexpr int STRIPS = 32;
+    if (std::ranges::all_of(cornersOf(transform, area), [&](Vec2 corner) { return clip.contains(corner); }))
+        return keep(area);
+    if (transform.x.y == 0 && transform.y.x == 0) {
+        const Affine toLocal = transform.inverse();
+        const Vec2 a = toLocal * clip.min, b = toLocal * clip.max;
+        return keep(Rect{glm::max(area.min, glm::min(a, b)), glm::min(area.max, glm::max(a, b))});
+    }
+    for (int i = 0; i < STRIPS; ++i)
+        keep(clipStrip(transform, clip,
+                       {pointAt(area, {float(i) / STRIPS, 0}), pointAt(area, {float(i + 1) / STRIPS, 1})}));
 }
 
 void addSlices(const DrawContext& context, const Sprite& sprite, const Rect& area, Color color,
@@ -58,16 +88,19 @@ void DrawContext::addQuad(const Rect& area, const Rect& uv, Texture* texture, Co
     color.a *= alpha;
     if (material)
         color *= material->color;
-    if (!visible || color.a <= 0 || area.max.x <= area.min.x || area.max.y <= area.min.y)
+    if (!visible || color.a <= 0 || isEmpty(area))
         return;
-    Rect shown = area, shownUv = uv;
-    if (clip && !clipQuad(transform, *clip, shown, shownUv))
-        return;
-    texture->lastUsed = gameTime().frameCount;
-    const std::array corners{transform * shown.min, transform * Vec2{shown.max.x, shown.min.y}, transform * shown.max,
-                             transform * Vec2{shown.min.x, shown.max.y}};
-    list->push_back(
-        {corners, shownUv, color, texture, material, opaque && color.a >= 1 && !material, sorting, int(list->size())});
+    const auto add = [&](const Rect& part, const Rect& partUv) {
+        texture->lastUsed = gameTime().frameCount;
+        list->push_back({cornersOf(transform, part), partUv, color, texture, material,
+                         opaque && color.a >= 1 && !material, sorting, int(list->size())});
+    };
+    if (!clip)
+        return add(area, uv);
+    clipQuad(transform, *clip, area, [&](const Rect& part) {
+        if (!isEmpty(part))
+            add(part, {pointAt(uv, fractionOf(area, part.min)), pointAt(uv, fractionOf(area, part.max))});
+    });
 }
 
 void DrawContext::addSprite(const Sprite& sprite, const Rect& area, Color color, const Material* material) const

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "framework/GlobalController.h"
+#include "framework/SoundButton.h"
 #include "screens/Widgets.h"
 #include "screens/dialogs/Hole.h"
 
@@ -16,11 +17,11 @@ constexpr float HAND_FROM_TEXT = 20;
 constexpr Vec2 DARK_SIZE{4000}; // reaches every corner from anywhere on the screen
 
 /// A player who is shown a swipe will swipe, so a touch that begins in the hole may end anywhere.
-class HotZone : public Button {
+class HotZone : public SoundButton {
 public:
     void OnPointerUp(const PointerEvent& event) override
     {
-        Button::OnPointerUp(event);
+        SoundButton::OnPointerUp(event);
         if (isLive())
             fire(onClick);
     }

@@ -16,6 +16,7 @@ constexpr float SIDE_DROP = -3;
 constexpr float DEAD_ZONE = 3; // beyond half a gap, so that the middle doesn't flicker
 constexpr Vec2 halfScale{0.5f};
 constexpr float STAR_PITCH = 16;
+constexpr int CLICK_TICKS = 15; // an arrow that is released sooner was clicked, not held
 
 int wrapped(int index, int count)
 {
@@ -34,6 +35,7 @@ void BonusUpgradeView::init()
     gap = (setting()._uiScreenWidth - 2 * ROW_MARGIN) / 2;
     centerImgIdx = centerBonusIdx = 1;
     direction = 0;
+    _clickGoal.reset();
     for (int slot = 0; slot < SLOTS; ++slot) {
         showInSlot(slot, slot, float(slot) * gap + ROW_MARGIN);
         setInFocus(slot, slot == centerImgIdx);
@@ -50,18 +52,49 @@ void BonusUpgradeView::init()
     common::TimerManager::instance().addEventListeners(this);
 }
 
+void BonusUpgradeView::pressArrow(int side)
+{
+    direction = side;
+    _heldTicks = 0;
+    _clickGoal = _clickGoal.value_or(content->position.x - centerOffset()) + float(side) * gap;
+}
+
+void BonusUpgradeView::releaseArrow()
+{
+    direction = 0;
+    if (_heldTicks >= CLICK_TICKS)
+        _clickGoal.reset();
+}
+
 void BonusUpgradeView::onUpdate()
 {
-    if (direction == 0)
-        return;
-    content->position += float(direction) * speed;
+    if (direction != 0) {
+        ++_heldTicks;
+        content->position += float(direction) * speed;
+        onValChange();
+    } else if (_clickGoal) {
+        finishClick();
+    }
+}
+
+/// A click turns the row by exactly one bonus, however far it slid while the arrow was down.
+void BonusUpgradeView::finishClick()
+{
+    const float left = *_clickGoal - content->position.x;
+    content->position.x += std::clamp(left, -speed.x, speed.x);
+    if (std::abs(left) <= speed.x)
+        _clickGoal.reset();
     onValChange();
+}
+
+float BonusUpgradeView::centerOffset() const
+{
+    return content->position.x + slotObject(centerImgIdx).position.x - setting()._uiScreenWidth / 2;
 }
 
 void BonusUpgradeView::onValChange(Vec2 /*val*/)
 {
-    const float screenCenter = setting()._uiScreenWidth / 2 - content->position.x;
-    const float offset = slotObject(centerImgIdx).position.x - screenCenter;
+    const float offset = centerOffset();
     if (std::abs(offset) > gap / 2 + DEAD_ZONE)
         shift(offset < 0 ? 1 : -1);
 }

@@ -2,6 +2,8 @@
 
 #include "framework/TimerManager.h"
 
+#include <optional>
+
 class CoinBoughtView;
 struct BonusData;
 
@@ -48,6 +50,11 @@ private:
     void buildButtons();
     Object* addArrow(int side, std::string name);
 
+    void pressArrow(int side);
+    void releaseArrow();
+    void finishClick();
+    /// How far the middle bonus is to the right of the screen's centre.
+    float centerOffset() const;
     void showInSlot(int slot, int bonusIdx, float x);
     void setInFocus(int slot, bool inFocus);
     void shift(int step);
@@ -61,6 +68,8 @@ private:
     int centerImgIdx = 1;
     int centerBonusIdx = 1;
     int direction = 0;
+    int _heldTicks = 0;
+    std::optional<float> _clickGoal; ///< The row's x at which a click on an arrow comes to rest.
     Object* _upgradeBtn = nullptr;
     Text* _heading = nullptr;
     Text* _completeText = nullptr;

@@ -35,6 +35,7 @@ void BonusUpgradeView::buildRow()
     Object& strip = ui::box(object(), "strip", {0, ROW_Y}, {setting()._uiScreenWidth, 52});
     ui::blocker(strip);
     common::EventTriggerListener::Get(strip).onDrag = [this](Object&, const PointerEvent& event) {
+        _clickGoal.reset();
         content->position.x += std::clamp(menu::toCanvasUnits(event.delta).x, -gap, gap);
         onValChange();
     };
@@ -82,12 +83,12 @@ void BonusUpgradeView::buildButtons()
     menu::addCloseButton(object(), "BonusUpgradeView.onClickQuit", [this] { onClickQuit(); });
 }
 
-/// It slides the row for as long as it is held.
+/// It slides the row for as long as it is held, or by one bonus for a click.
 Object* BonusUpgradeView::addArrow(int side, std::string name)
 {
     Object& arrow = menu::addPageArrow(object(), side, {50.0f * float(side), 0}, std::move(name), {}).object();
     auto& relay = common::EventTriggerListener::Get(arrow);
-    relay.onDown = [this, side](Object&, const PointerEvent&) { direction = side; };
-    relay.onUp = [this](Object&, const PointerEvent&) { direction = 0; };
+    relay.onDown = [this, side](Object&, const PointerEvent&) { pressArrow(side); };
+    relay.onUp = [this](Object&, const PointerEvent&) { releaseArrow(); };
     return &arrow;
 }

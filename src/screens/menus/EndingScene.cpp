@@ -3,6 +3,7 @@
 #include "board/PassObj.h"
 #include "bosses/ChaperSetting.h"
 #include "bosses/Drama.h"
+#include "effects/ToHSL.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/ColorUtil.h"
 #include "screens/menus/Ambience.h"
@@ -63,6 +64,9 @@ void EndingScene::awake()
     _aurora = &addSprite(object(), "ending/aurora", {0, 170}, Lookout::GLINTS);
     _light = &addSprite(object(), "ending/light", SACK_MOUTH, Lookout::CAST);
     _aurora->color.a = _light->color.a = 0;
+    auto& shimmer = _aurora->object().add<ToHSL>();
+    shimmer.maxVal = -40; // the other way, its pink turns muddy
+    shimmer.duration = 3;
     _sack = &addSprite(object(), "ending/sack", SACK_AT, Lookout::PROPS);
     hero = &addSprite(object(), "roles/pip/icon", Lookout::HERO_AT + Vec2{0, HERO_CENTRE}, Lookout::CAST);
     hero->object().scale = Vec2{HERO_SCALE};

@@ -98,6 +98,5 @@ void SecondView::onClickUpgrade()
 
 void SecondView::onClickRanking()
 {
-    if (Social::instance().localUser.authenticated)
-        Social::instance().showLeaderboardUI();
+    Social::instance().showLeaderboardUI();
 }

@@ -21,7 +21,7 @@ void Continue::show(int cost, int amount, int star)
     _onOffer = true;
     _cost = cost;
     costTxt->setNumber(cost);
-    placeBeside(coin2->object(), *costTxt, COIN_GAP);
+    placeBeside(*CoinCost, *costTxt, COIN_GAP);
     onGetCoin(0, userData().coin());
     userData().addEventListener(this);
     coin1->play(ENDLESS);
@@ -126,7 +126,7 @@ void Continue::onVideoStart()
 void Continue::onGetCoin(int /*differ*/, int final)
 {
     coinTxt->setNumber(final);
-    placeBeside(coin1->object(), *coinTxt, COIN_GAP);
+    placeBeside(*TotalCoin, *coinTxt, COIN_GAP);
 }
 
 void Continue::buildPanel()
@@ -156,6 +156,7 @@ void Continue::buildButtons()
     Object& price = ui::image(pay.face->object(), "ui/pill", {29, 0}, {40, 14}).object();
     costTxt = &ui::label(price, {}, {5.5f, 0}, {23, 14}, ui::number());
     coin2 = &ui::animation(price, "ui/coin-spin", {0, 0}, 10);
+    CoinCost = &coin2->object();
 
     auto& watch = ui::textButton(*content, {}, {0, -75}, SIZE, ui::Hue::White, "Continue.onClickVideo",
                                  [this] { onClickVideo(); });
@@ -174,4 +175,5 @@ void Continue::awake()
     Object& purse = ui::image(*content, "ui/pill", {0, 103}, {52, 14}).object();
     coinTxt = &ui::label(purse, {}, {5.5f, 0}, {34, 14}, ui::number());
     coin1 = &ui::animation(purse, "ui/coin-spin", {0, 0}, 10);
+    TotalCoin = &coin1->object();
 }

@@ -14,7 +14,9 @@ public:
     Image* title = nullptr;
     Text* coinTxt = nullptr; ///< The player's coins.
     Text* costTxt = nullptr;
-    ImageAnimation* coin1 = nullptr; ///< The coins beside those two.
+    Object* TotalCoin = nullptr; ///< The coins beside those two,
+    Object* CoinCost = nullptr;
+    ImageAnimation* coin1 = nullptr; ///< and their spin.
     ImageAnimation* coin2 = nullptr;
     Slider* process = nullptr;
     Text* processText = nullptr;

@@ -28,6 +28,8 @@ void GameOverView::awake()
 {
     SlidingPanel::awake();
     titleImg = &ui::image(*content, "titles/game-over-en", {0, 86});
+    winAudio = clip("audio/ui/win");
+    lostAudio = clip("audio/ui/lose");
     buildCorners();
     buildScoreCard();
     buildButtons();

@@ -12,15 +12,18 @@
 #include "screens/dialogs/DoubleRewardView.h"
 #include "screens/dialogs/PopUpBox.h"
 #include "screens/dialogs/ProBoxModule.h"
+#include "screens/menus/SettingView.h"
 #include "screens/play/MainUI.h"
 #include "services/AdManagerTolvar.h"
 #include "services/AudioController.h"
 #include "services/ShareManager.h"
+#include "services/Social.h"
 
 namespace {
 
 constexpr float COIN_GAP = 14;
 constexpr float STAR_GAP = 24;
+constexpr float PLAY_FROM_QUIT = 58;
 
 bool isStory()
 {
@@ -66,11 +69,11 @@ void GameOverView::show(int score, int best, int coin, bool isNewRecord, bool is
     rankBtn->hide();
     // After a story game the play button itself leads to the hub.
     quitBtn->setActive(!isStory());
-    _playBtn->object().position.x = isStory() ? 0 : quitBtn->position.x + 58;
+    _playBtn->object().position.x = isStory() ? 0 : quitBtn->position.x + PLAY_FROM_QUIT;
     _playBtn->icon->sprite = sprite(isStory() ? "ui/icon-play" : "ui/icon-restart");
 
     audio().stopBg(0.5f);
-    audio().play(isPass ? "ui/win" : "ui/lose");
+    audio().play(isPass ? winAudio : lostAudio);
     if (prefs().getInt(UserDataController::CACHE_SHARE) == 0 && userData().passedIdx() >= 1)
         showShare();
 }
@@ -222,6 +225,11 @@ void GameOverView::clickQuit()
     AppLoaderModule::instance().loadScene("secondScene");
 }
 
+void GameOverView::clickSetting()
+{
+    settingView->show();
+}
+
 void GameOverView::onClickCoin()
 {
     coinBoughtView->show();
@@ -229,5 +237,5 @@ void GameOverView::onClickCoin()
 
 void GameOverView::onClickRanking()
 {
-    // The leaderboard needs a player who is signed in, and on a desktop nobody is.
+    Social::instance().showLeaderboardUI();
 }

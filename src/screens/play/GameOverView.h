@@ -8,6 +8,7 @@
 class CoinBoughtView;
 class DoubleRewardView;
 class ImageAnimation;
+class SettingView;
 namespace ui {
 class PushButton;
 }
@@ -32,7 +33,9 @@ public:
 
     CoinBoughtView* coinBoughtView = nullptr;
     DoubleRewardView* doubleRewardView = nullptr; ///< Beside the panel, so it can also play before the game's end.
-    Action showSettings;                          ///< Set by whoever adds the settings panel to the scene.
+    SettingView* settingView = nullptr;
+    const AudioClip* winAudio = nullptr;
+    const AudioClip* lostAudio = nullptr;
 
     /// `coin` has been granted already.
     void show(int score, int best, int coin, bool isNewRecord, bool isPass);
@@ -42,7 +45,7 @@ public:
     void onClickDailyReward();
     void clickPlay();
     void clickQuit();
-    void clickSetting() { fire(showSettings); }
+    void clickSetting();
     void onClickCoin();
     void onClickRanking();
 

@@ -135,8 +135,7 @@ void MainUI::buildPanels()
     allPassUI = &ui::layer(object(), "allPassUI");
     allPassUI->hide();
     allPassUI->add<EndSetting>();
-    auto& settings = ui::layer(object(), "SettingView").add<SettingView>();
-    gameOverView->showSettings = [&settings] { settings.show(); };
+    gameOverView->settingView = &ui::layer(object(), "SettingView").add<SettingView>();
 
     continueView->coinBoughtView = gameOverView->coinBoughtView = &addCoinBoughtView(object());
     addPopUpBox(object());

@@ -49,6 +49,33 @@ TEST_F(Upgrades, TheRowWrapsBothWaysAndStartsAfreshWhenReopened)
     EXPECT_TRUE(shows("Shield"));
 }
 
+TEST_F(Upgrades, AClickOfAnyLengthTurnsTheRowByOneBonus)
+{
+    const auto press = [this](std::string_view arrow, int ticks) {
+        const Vec2 place = *placeOf(arrow);
+        input().pointerDown(place);
+        tick(ticks);
+        input().pointerUp(place);
+        tick(2);
+    };
+    open(0);
+    const std::pair<int, const char*> clicks[] = {{0, "Gold Rush"}, {1, "Heart"}, {14, "Treasure Chest"}, {6, "Frost"}};
+    for (const auto& [ticks, name] : clicks) {
+        press("BonusUpgradeView.leftBtn", ticks);
+        tick(30);
+        EXPECT_EQ(view().bonusNameTxt->text(), name) << ticks;
+    }
+    press("BonusUpgradeView.rightBtn", 1);
+    press("BonusUpgradeView.rightBtn", 1);
+    tick(30);
+    EXPECT_EQ(view().bonusNameTxt->text(), "Heart") << "a double click counts twice";
+
+    press("BonusUpgradeView.rightBtn", 20);
+    const float released = view().content->position.x;
+    tick(30);
+    EXPECT_EQ(view().content->position.x, released) << "a held arrow stops at once";
+}
+
 TEST_F(Upgrades, LevelsAreBoughtUpToTheTopWhileTheCoinsLast)
 {
     open(149);
