@@ -38,7 +38,6 @@ void GameBoy::showDance()
     showTimeLeft();
     screen->color = PINK;
     layArrows();
-    shuffleSteps();
     setStepCount(0);
     resetTips();
     arrowRoot->show();
@@ -51,32 +50,16 @@ void GameBoy::showDance()
 
 void GameBoy::layArrows()
 {
-    const auto& cells = board().sortedMapList;
-    const int count = int(cells.size());
-    for (int k = 0; k < STEPS; ++k) {
-        const auto taken = std::span{_stepLocations}.first(std::size_t(k));
-        int pick = rng().range(0, count - k);
-        while (std::ranges::count(taken, cells[std::size_t(pick)]->location) > 0)
-            pick = (pick + 1) % count;
-        const Cell cell = cells[std::size_t(pick)]->location;
-        _stepLocations[std::size_t(k)] = cell;
-        arrows[std::size_t(k)]->object().position = cellPosition(cell);
-    }
-}
-
-void GameBoy::shuffleSteps()
-{
-    for (std::size_t k = 0; k < STEPS - 1; ++k) {
-        const auto other = std::size_t(rng().range(0, STEPS - 1));
-        std::swap(_arrowIdxs[k], _arrowIdxs[other == k ? k + 1 : other]);
-    }
+    _floor.lay(hero().next());
+    for (std::size_t i = 0; i < STEPS; ++i)
+        arrows[i]->object().position = cellPosition(_floor._stepLocations[i]);
 }
 
 /// Every arrow is on the floor again, and every tip shows its own.
 void GameBoy::resetTips()
 {
     for (std::size_t k = 0; k < STEPS; ++k) {
-        SpriteRenderer& arrow = *arrows[_arrowIdxs[k]];
+        SpriteRenderer& arrow = *arrows[_floor._arrowIdxs[k]];
         SpriteAnimation& tip = *arrowTip[k];
         arrow.object().show();
         tip.stop();
@@ -98,7 +81,7 @@ std::vector<Cell> GameBoy::stepsLeft() const
 {
     std::vector<Cell> cells;
     for (auto k = std::size_t(_stepCount); k < STEPS && arrowRoot->isActive(); ++k)
-        cells.push_back(_stepLocations[_arrowIdxs[k]]);
+        cells.push_back(_floor.cellOf(k));
     return cells;
 }
 
@@ -109,11 +92,11 @@ void GameBoy::listenForSteps()
 
 void GameBoy::checkStep(Cell loc)
 {
-    const auto i = std::size_t(std::ranges::find(_stepLocations, loc) - _stepLocations.begin());
+    const auto i = std::size_t(std::ranges::find(_floor._stepLocations, loc) - _floor._stepLocations.begin());
     if (i == STEPS || !arrows[i]->object().isActive())
         return;
     stepOnEffect->object().position = arrows[i]->object().position;
-    if (i == _arrowIdxs[std::size_t(_stepCount)])
+    if (i == _floor._arrowIdxs[std::size_t(_stepCount)])
         onRightStep(*arrows[i]);
     else
         onWrongStep();
