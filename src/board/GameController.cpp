@@ -123,7 +123,7 @@ void GameController::init(bool isRestart)
     ui->init(_curMapIdx, getDoc(level.mapName), level.bossStar, prince->life(), _starAmount);
     ui->setCoin(_coinIncludingBoss, false);
     delayCall(LEVEL_BANNER_TIME, [this] { openLevel(); });
-    preloadArt();
+    preloadAssets();
 }
 
 void GameController::creditSkippedLevels()
@@ -136,14 +136,19 @@ void GameController::creditSkippedLevels()
 }
 
 /// The banner hides the wait, so that nothing has to be loaded in the middle of play.
-void GameController::preloadArt() const
+void GameController::preloadAssets() const
 {
-    assets().preload("play");
-    assets().preload("titles");
-    assets().preload(prince->roleData->roleSprDataPath);
-    if (const auto& bossTf = map->curMapData->bossTf)
-        assets().preload(fmt::format("bosses/{}", bossTf->kind.name));
     assets().releaseUnused();
+    for (const std::string_view art : {"play", "ui", "titles", prince->roleData->roleSprDataPath.c_str()})
+        assets().preload(art);
+    for (const char* sounds : {"hero", "board", "pickups", "boss"})
+        assets().preloadSounds(sounds);
+    for (const char* shader : {"white", "glitch", "heat-wave", "dissolve", "pixel-dissolve"})
+        assets().preloadShader(shader);
+    if (const auto& bossTf = map->curMapData->bossTf) {
+        assets().preload(fmt::format("bosses/{}", bossTf->kind.name));
+        assets().preloadSounds(bossTf->kind.name);
+    }
 }
 
 void GameController::openLevel()

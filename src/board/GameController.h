@@ -110,7 +110,7 @@ private:
     void setRunning(bool running);
     void creditSkippedLevels();
     void openLevel();
-    void preloadArt() const;
+    void preloadAssets() const;
     void eatStar();
     void showEnding();
     void settleCoins();

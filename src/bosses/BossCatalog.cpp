@@ -13,15 +13,23 @@ const BossKind* findBossKind(std::string_view name)
     return nullptr;
 }
 
+std::vector<std::pair<Data, const BossAttackData&>> attackEntries(const Data& data, const BossSetting& setting)
+{
+    std::vector<std::pair<Data, const BossAttackData&>> entries;
+    for (const Data& entry : data["attacks"].items())
+        entries.emplace_back(entry, setting._dataList[entries.size()]);
+    return entries;
+}
+
 BossTemplate readBoss(const BossKind& kind, const Data& data, const MapData& level)
 {
     BossTemplate boss{kind, BossSetting::read(data, kind.attacks)};
     data["hp"].require(boss.setting.hp == level.bossHP, "must equal the level's bossHP");
     if (kind.check)
         kind.check(data, boss.setting, level);
-    const std::vector<Data> entries = data["attacks"].items();
-    for (std::size_t i = 0; kind.checkAttack && i < entries.size(); ++i)
-        kind.checkAttack(entries[i], boss.setting._dataList[i], level);
+    if (kind.checkAttack)
+        for (const auto& [entry, attack] : attackEntries(data, boss.setting))
+            kind.checkAttack(entry, attack, level);
     return boss;
 }
 

@@ -38,6 +38,9 @@ struct BossTemplate {
     BossSetting setting;
 };
 
+/// For a kind's `check`: each attack of the set-up, with the entry of the file that it was read from.
+std::vector<std::pair<Data, const BossAttackData&>> attackEntries(const Data& data, const BossSetting& setting);
+
 /// Null for an unknown name.
 const BossKind* findBossKind(std::string_view name);
 /// Throws DataError.

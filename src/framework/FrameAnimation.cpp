@@ -11,6 +11,7 @@ void FrameAnimation::start()
 
 void FrameAnimation::begin(Range range, int loop, bool backwards, Action onComplete, int eventIdx, Action onEvent)
 {
+    ++_started;
     _curRange = range;
     _targetLoop = loop == ENDLESS ? INT_MAX : loop;
     _loopCount = 0;

@@ -16,6 +16,7 @@ public:
     /// The shown frame stays.
     void stop(bool callBack = false);
     bool isPlaying() const { return _isPlaying; }
+    int startedSoFar() const { return _started; }
     int curFrameIdx() const { return _curFrameIdx; }
     void setCurFrameIdx(int index);
 
@@ -41,6 +42,7 @@ private:
     int _eventIdx = -1;
     int _targetLoop = 0;
     int _loopCount = 0;
+    int _started = 0;
     int _curFrameIdx = 0;
     bool _backwards = false;
     bool _isPlaying = false;

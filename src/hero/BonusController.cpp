@@ -71,11 +71,11 @@ void BonusController::onEatStar()
     if (_paused || ++_gapCount < setting().bonusGenerateGap)
         return;
     _gapCount = 0;
-    const BonusData& kind = drawKind();
-    drop(kind, drawCell());
+    if (const BonusData* kind = drawKind())
+        drop(*kind, drawCell());
 }
 
-const BonusData& BonusController::drawKind() const
+const BonusData* BonusController::drawKind() const
 {
     BonusSetting& kinds = *global().bonusSetting;
     if (_buffOnly)

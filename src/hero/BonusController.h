@@ -62,7 +62,7 @@ public:
     BonusRunningData* runningEffect(BonusType type) const;
 
 private:
-    const BonusData& drawKind() const;
+    const BonusData* drawKind() const;
     void drop(const BonusData& kind, Cell cell);
     void existCount();
     BonusRunningData& removeItem(std::size_t index);

@@ -95,12 +95,11 @@ void BonusSetting::calRate()
     }
 }
 
-BonusData& BonusSetting::drawBy(float BonusData::*threshold)
+BonusData* BonusSetting::drawBy(float BonusData::*threshold)
 {
     const float drawn = rng().value();
     for (BonusData& bonus : bonusList)
         if (drawn < bonus.*threshold)
-            return bonus;
-    // The very top of the range goes to the last kind that has a share.
-    return *std::ranges::max_element(bonusList, {}, threshold);
+            return &bonus;
+    return nullptr;
 }

@@ -50,11 +50,12 @@ public:
 
     /// Sets the thresholds for the current role's luck. Call it before drawing.
     void calRate();
-    BonusData& getRandomBuff() { return drawBy(&BonusData::actualRate); }
-    BonusData& getRandomBuffOnBoss() { return drawBy(&BonusData::actualBossRate); }
-    BonusData& getRandomBuffOnly() { return getRandomBuffOnBoss(); }
+    /// Null when the draw falls where no kind has a share.
+    BonusData* getRandomBuff() { return drawBy(&BonusData::actualRate); }
+    BonusData* getRandomBuffOnBoss() { return drawBy(&BonusData::actualBossRate); }
+    BonusData* getRandomBuffOnly() { return getRandomBuffOnBoss(); }
 
 private:
     float totalRate(bool benefit, bool onBoss) const;
-    BonusData& drawBy(float BonusData::*threshold);
+    BonusData* drawBy(float BonusData::*threshold);
 };

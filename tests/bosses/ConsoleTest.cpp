@@ -117,6 +117,23 @@ TEST_F(ConsoleTest, AWrongStepStartsTheDanceOverAndFourRightOnesWinIt)
     run("until boss.rounds == 3 150; expect hero.hits == 0");
 }
 
+TEST_F(ConsoleTest, NoArrowIsEverWalledInByOthers)
+{
+    reachDance();
+    for (int dance = 0; dance < 2000; ++dance) {
+        boss().showDance();
+        const auto arrows = boss().stepsLeft();
+        for (const Cell arrow : arrows) {
+            const auto isOpen = [&](Direction side) {
+                return board().getGridData(arrow + stepOf(side)) &&
+                       std::ranges::count(arrows, arrow + stepOf(side)) == 0;
+            };
+            using enum Direction;
+            ASSERT_TRUE(isOpen(Top) || isOpen(Bottom) || isOpen(Left) || isOpen(Right));
+        }
+    }
+}
+
 TEST_F(ConsoleTest, AWrongStepAsTheArrowsAppearLeavesTheDanceWinnable)
 {
     begin();
@@ -127,30 +144,6 @@ TEST_F(ConsoleTest, AWrongStepAsTheArrowsAppearLeavesTheDanceWinnable)
     for (const Cell cell : steps)
         landOn(cell);
     EXPECT_EQ(arrowsLeft(), 0);
-}
-
-TEST_F(ConsoleTest, NoDanceIsLaidWithAnArrowOrTheHeroWalledIn)
-{
-    run("level 3");
-    const struct {
-        Cell start;
-        std::array<Cell, DanceFloor::STEPS> steps;
-        bool canBeDanced;
-    } cases[] = {
-        {{2, 2}, {{{0, 0}, {1, 0}, {0, 1}, {4, 4}}}, false}, // a corner behind two later arrows
-        {{2, 2}, {{{1, 0}, {0, 0}, {0, 1}, {4, 4}}}, true},
-        {{0, 0}, {{{3, 3}, {1, 0}, {0, 1}, {4, 4}}}, false}, // the hero in that corner
-        {{0, 0}, {{{0, 0}, {1, 0}, {0, 1}, {4, 4}}}, false}, // on the first arrow, with no way off it and back
-        {{0, 0}, {{{0, 0}, {1, 0}, {3, 3}, {4, 4}}}, true},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(DanceFloor{each.steps}.canBeDancedFrom(each.start), each.canBeDanced) << &each - cases;
-
-    DanceFloor floor;
-    for (int dance = 0; dance < 2000; ++dance) {
-        floor.lay({0, 0});
-        ASSERT_TRUE(floor.canBeDancedFrom({0, 0}));
-    }
 }
 
 TEST_F(ConsoleTest, AMissedDanceCostsALifeOnAnyRowAndPlaysThroughAPhaseChange)

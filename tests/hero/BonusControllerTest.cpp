@@ -33,6 +33,15 @@ protected:
     static void take(BonusType type) { bonus().checkEat(drop(type)); }
 };
 
+TEST_F(Bonuses, ADrawThatFindsNoKindDropsNothing)
+{
+    for (BonusData& each : global().bonusSetting->bonusList)
+        each.actualRate = 0;
+    for (int i = 0; i < setting().bonusGenerateGap; ++i)
+        bonus().onEatStar();
+    EXPECT_TRUE(bonus().items().empty());
+}
+
 TEST_F(Bonuses, ItemsDropEveryFewStarsBesideTheHeroAndLieForAWhile)
 {
     for (int i = 0; i < 200 * setting().bonusGenerateGap; ++i)

@@ -22,8 +22,8 @@ TEST_F(BonusSettingTest, TheDrawFollowsTheWeightsTheLuckAndTheBossFlags)
         bonuses.calRate();
         Shares drawn{}, drawnOnBoss{};
         for (int i = 0; i < DRAWS; ++i) {
-            drawn[bonuses.getRandomBuff().id] += 1.0f / DRAWS;
-            drawnOnBoss[bonuses.getRandomBuffOnBoss().id] += 1.0f / DRAWS;
+            drawn[bonuses.getRandomBuff()->id] += 1.0f / DRAWS;
+            drawnOnBoss[bonuses.getRandomBuffOnBoss()->id] += 1.0f / DRAWS;
         }
         for (int kind = 0; kind < 4; ++kind) {
             EXPECT_NEAR(drawn[kind], normal[kind], normal[kind] > 0 ? 0.015 : 0) << kind;

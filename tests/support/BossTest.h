@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/hazards/MapItemController.h"
 #include "bosses/BossBase.h"
 #include "bosses/BossCatalog.h"
 #include "bosses/BossController.h"
@@ -18,6 +19,7 @@ protected:
         staged.setting._dataList = std::move(attacks);
         staged.setting.hpAndActionIdx = std::move(phases);
         game().boss->clearCurBoss();
+        game().mapItem->clear();
         walkTo(cell);
         game().boss->startBoss(staged, [](Object& parent) -> Object& { return parent.addChild(); });
         game().boss->onTangleStart();

@@ -10,18 +10,18 @@ namespace {
 
 thread_local long allocations = 0;
 
-/// Changes whenever something spawns, starts or ends: an object, a tween, a routine, an animation, a sound or a text.
+/// Changes whenever something spawns or starts: an object, a tween, a routine, an animation, a sound or a text.
 std::size_t fingerprint()
 {
     std::size_t hash = 0;
     const auto add = [&hash](auto value) { hash = hash * 1'000'003 + std::hash<decltype(value)>{}(value); };
-    add(app().routines.count());
+    add(app().routines.startedSoFar());
+    add(app().tweens.startedSoFar());
     for (Object* root : {&app().sceneRoot(), &app().persistentRoot()}) {
         root->forEach([&](Object& object) {
             add(object.isShown());
-            add(app().tweens.countWithin(object));
             if (const auto* animation = object.get<FrameAnimation>())
-                add(animation->isPlaying() ? animation->_spriteList.begin() : nullptr);
+                add(animation->startedSoFar());
             if (const auto* source = object.get<AudioSource>())
                 add(source->isPlaying() ? source->clip : nullptr);
             if (const auto* text = object.get<Text>())
@@ -64,7 +64,7 @@ void* operator new(std::size_t size)
 
 void measureAllocations(Figures& figures)
 {
-    constexpr int SAMPLED_ONE_IN = 7; // a fingerprint takes far longer than a tick
+    constexpr int SAMPLED_ONE_IN = 3; // a fingerprint takes far longer than a tick
     Session session(false);
     for (const int level : levelsToPlay(figures.quick)) {
         session.playLevel(level, figures.quick, [&] {

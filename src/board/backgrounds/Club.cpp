@@ -3,6 +3,7 @@
 #include "board/backgrounds/Backgrounds.h"
 #include "board/backgrounds/RadioBg.h"
 #include "board/backgrounds/Scenery.h"
+#include "effects/ToHSL.h"
 #include "engine/motion/Animator.h"
 
 namespace {
@@ -69,7 +70,10 @@ Object& clubBackground(Object& parent)
     lighting.light2 = &addLight(club, 1, PINK);
     lighting.FloorRow = &addFloorRows(club.root);
 
-    club.piece("mirror-ball", {112, 145}, 1, 6);
+    auto& ballColours = club.piece("mirror-ball", {112, 145}, 1, 6).object().add<ToHSL>();
+    ballColours.minVal = -90;
+    ballColours.maxVal = 60;
+    ballColours.duration = 4 * BEAT;
     for (const float x : {-154.0f, 154.0f}) {
         pulse(club.piece("woofer", {x, -41}), 1.12f, BEAT);
         pulse(club.piece("woofer", {x, -114}), 1.12f, BEAT);

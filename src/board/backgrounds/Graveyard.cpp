@@ -2,6 +2,23 @@
 #include "board/backgrounds/HalloweenBg.h"
 #include "board/backgrounds/Scenery.h"
 #include "board/backgrounds/StarRotation.h"
+#include "effects/SpriteLight.h"
+
+namespace {
+
+/// A flickering pool of light round the lantern.
+void light(Object& lantern)
+{
+    SpriteRenderer& pool = addSprite(lantern, "levels/graveyard/tile", {0, 0}, 0, SortingLayer::Background);
+    pool.sortingOrder = lantern.get<SpriteRenderer>()->sortingOrder;
+    pool.size = Vec2{84};
+    pool.color = rgb(0xd8ff9a, 0.4f);
+    pool.material = SpriteLight::makeGlow(0.1f);
+    pool.object().add<SpriteLight>(pool);
+    pulse(pool, 1.15f, 0.9f);
+}
+
+} // namespace
 
 void HalloweenBg::start()
 {
@@ -24,6 +41,7 @@ Object& graveyardBackground(Object& parent)
     auto& background = graveyard.root.add<HalloweenBg>();
     background.brand = &graveyard.piece("brand", {-132, -246}).object();
     background.pumpkin = &graveyard.piece("pumpkin", {128, -254}, 1, 3).object();
+    light(*background.pumpkin);
     background.pumpkin->hide();
     drift(graveyard.piece("fog", {-80, -250}), 6);
     return graveyard.root;

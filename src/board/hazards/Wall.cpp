@@ -48,6 +48,7 @@ void Wall::play()
     spr->material = waveMat;
     _HeatTime = HEAT_TIME.x;
     _HeatForce = HEAT_FORCE.x;
+    onUpdate();
     t1.kill();
     t2.kill();
     game().addEventsListener(this);

@@ -50,7 +50,7 @@ void GameBoy::showDance()
 
 void GameBoy::layArrows()
 {
-    _floor.lay(hero().next());
+    _floor.lay();
     for (std::size_t i = 0; i < STEPS; ++i)
         arrows[i]->object().position = cellPosition(_floor._stepLocations[i]);
 }

@@ -8,17 +8,35 @@
 
 namespace {
 
-constexpr int MOST_TRIES = 100; // a very cramped board may have no good dance at all
+constexpr int MOST_TRIES = 20; // a very cramped board may have no good dance at all
 constexpr Cell WAYS[]{{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+/// Whether every arrow can be walked to, and left again, without treading on another.
+bool canBeDanced(std::span<const Cell> arrows)
+{
+    const auto isArrow = [&](Cell cell) { return std::ranges::count(arrows, cell) > 0; };
+    const auto& cells = board().sortedMapList;
+    const auto first = std::ranges::find_if_not(cells, isArrow, &GridData::location);
+    if (first == cells.end())
+        return true; // nothing better can be had
+    std::vector<Cell> reached{(*first)->location};
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        for (const Cell way : WAYS)
+            if (const Cell next = reached[i] + way;
+                !isArrow(reached[i]) && board().getGridData(next) && std::ranges::count(reached, next) == 0)
+                reached.push_back(next);
+    return reached.size() == cells.size();
+}
 
 } // namespace
 
-void DanceFloor::lay(Cell start)
+void DanceFloor::lay()
 {
-    scatterArrows();
-    shuffleSteps();
-    for (int tries = 1; tries < MOST_TRIES && !canBeDancedFrom(start); ++tries)
+    int tries = MOST_TRIES;
+    do
         scatterArrows();
+    while (!canBeDanced(_stepLocations) && --tries > 0);
+    shuffleSteps();
 }
 
 void DanceFloor::scatterArrows()
@@ -40,34 +58,4 @@ void DanceFloor::shuffleSteps()
         const auto other = std::size_t(rng().range(0, STEPS - 1));
         std::swap(_arrowIdxs[k], _arrowIdxs[other == k ? k + 1 : other]);
     }
-}
-
-bool DanceFloor::canBeDancedFrom(Cell start) const
-{
-    for (std::size_t step = 0; step < STEPS; ++step)
-        if (!canReach(step, step == 0 ? start : cellOf(step - 1)))
-            return false;
-    return true;
-}
-
-/// Only a landing counts, so a hero who starts on the arrow must be able to step off it and back.
-bool DanceFloor::canReach(std::size_t step, Cell from) const
-{
-    const auto isLaterArrow = [&](Cell cell) {
-        for (std::size_t later = step + 1; later < STEPS; ++later)
-            if (cellOf(later) == cell)
-                return true;
-        return false;
-    };
-    std::vector<Cell> reached{from};
-    for (std::size_t i = 0; i < reached.size(); ++i) {
-        for (const Cell way : WAYS) {
-            const Cell next = reached[i] + way;
-            if (next == cellOf(step))
-                return true;
-            if (board().getGridData(next) && !isLaterArrow(next) && std::ranges::count(reached, next) == 0)
-                reached.push_back(next);
-        }
-    }
-    return false;
 }

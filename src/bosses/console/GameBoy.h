@@ -28,6 +28,7 @@ public:
     std::array<SpriteAnimation*, STEPS> arrowTip{}; ///< On the screen, in the order of the steps.
     SpriteAnimation* MISS = nullptr;
 
+    void showDance();
     /// The cells of the arrows still to be stepped on, in order. Empty unless the dance is running.
     std::vector<Cell> stepsLeft() const;
 
@@ -68,7 +69,6 @@ private:
     void stopRussion();
 
     // The dance (DanceAttack.cpp)
-    void showDance();
     void layArrows();
     void resetTips();
     void setStepCount(int count);

@@ -1,6 +1,7 @@
 #include "bosses/dog/Dog.h"
 
 #include "bosses/BossController.h"
+#include "effects/FraExplode.h"
 #include "framework/ColorUtil.h"
 #include "services/AudioController.h"
 
@@ -19,6 +20,24 @@ constexpr float FADE_TIME = 0.2f;
 int weaponOf(AttackType type)
 {
     return type == AttackType::Lazer ? 1 : type == AttackType::Boomerang ? 2 : 0;
+}
+
+/// The saucer comes apart as its pilot fades.
+void scatterWreck(Object& dog)
+{
+    constexpr int PIECES = 12;
+    const Frames scraps = frames("bosses/dog/scrap");
+    Object& wreck = dog.addChild("wreck", {0, -20});
+    for (int i = 0; i < PIECES; ++i) {
+        Object& piece = wreck.addChild("scrap", directionOf(360.0f * float(i) / PIECES) * Vec2{34, 18});
+        piece.add<SpriteRenderer>(scraps[i % scraps.size()], 0, SortingLayer::Effect);
+        tween::rotate(piece, fxRng().range(-360.0f, 360.0f), 0.8f).ease(Ease::OutQuad);
+    }
+    auto& explosion = wreck.add<FraExplode>();
+    explosion.startDelay = 0;
+    explosion.speed = 5;
+    explosion.duration = 0.75f;
+    explosion.alphaDuraion = 0.3f;
 }
 
 } // namespace
@@ -132,6 +151,7 @@ Routine Dog::deadAni()
     ani->ani->frameRate = DEATH_FRAME_RATE;
     ColorUtil::doFade(ani->spr(), 0.0f, FADE_TIME).delay(FADE_DELAY);
     audio().play("dog/explode");
+    after(FADE_DELAY, [this] { scatterWreck(*tf); });
     co_await seconds(FIRST_EXPLOSION);
     for (int volley = 0; volley < EXPLOSION_VOLLEYS; ++volley) {
         for (SpriteAnimation* explosion : deadAnis) {

@@ -31,12 +31,10 @@ void check(const Data& data, const BossSetting& setUp, const MapData& level)
     const auto witchPhase = findWitchPhase(setUp);
     data["hpAndActionIdx"].require(witchPhase && witchPhase->x > 0, "must have a phase for the witch");
 
-    const std::vector<Data> entries = data["attacks"].items();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const BossAttackData& attack = setUp._dataList[i];
-        entries[i].require(isWitchAttack(attack.attackType) == (int(i) >= witchPhase->y),
-                           "is not an attack of the body that fights in its phase");
-        checkAttack(entries[i], attack, level.max);
+    for (const auto& [entry, attack] : attackEntries(data, setUp)) {
+        entry.require(isWitchAttack(attack.attackType) == (&attack - setUp._dataList.data() >= witchPhase->y),
+                      "is not an attack of the body that fights in its phase");
+        checkAttack(entry, attack, level.max);
     }
 }
 

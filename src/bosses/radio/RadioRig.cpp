@@ -60,9 +60,8 @@ void checkSetUp(const Data& data, const BossSetting& setUp, const MapData& level
     data.require(level.max.y == radio::ROWS - 1, "needs a board of four rows");
     data.require(level.max.x % 2 == 1 && level.hasCell({lane, 0}) && level.hasCell({lane + 1, 0}),
                  "needs two cells in the middle of the board's lowest row");
-    const auto entries = data["attacks"].items();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        checkAttack(entries[i], setUp._dataList[i]);
+    for (const auto& [entry, attack] : attackEntries(data, setUp))
+        checkAttack(entry, attack);
 }
 
 } // namespace

@@ -28,9 +28,8 @@ void check(const Data& data, const BossSetting& setUp, const MapData& level)
 {
     data.require(level.mapBg == "village", "needs the village as its level's background");
     data.require(level.max.x + 1 == SnowMan::COLUMNS, "needs a board five cells wide");
-    const auto entries = data["attacks"].items();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        checkAttack(entries[i], setUp._dataList[i], level);
+    for (const auto& [entry, attack] : attackEntries(data, setUp))
+        checkAttack(entry, attack, level);
 }
 
 } // namespace

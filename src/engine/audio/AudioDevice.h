@@ -28,6 +28,8 @@ public:
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
+    /// Makes ready to play the clip without a delay.
+    virtual void preload(const AudioClip& clip) = 0;
     /// May return null when no more voices can be had.
     virtual std::unique_ptr<Voice> play(const AudioClip& clip, float fromSecond, const Voice::Settings& settings) = 0;
 };

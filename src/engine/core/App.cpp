@@ -49,6 +49,8 @@ App::~App()
 
 void App::tick()
 {
+    if (!_screenshot.empty()) // its frame was never drawn
+        render();
     ++time.frameCount;
     advanceSceneLoad();
     time.sinceSceneLoad += time.delta();
@@ -66,8 +68,8 @@ void App::tick()
     updateAll(_updatingLate, &Component::lateUpdate);
     startComponents();
 
-    if (!_screenshot.empty())
-        takeScreenshot();
+    if (!graphics && !_screenshot.empty())
+        writeBlankPicture(std::exchange(_screenshot, {}));
 }
 
 void App::render()
@@ -82,15 +84,8 @@ void App::render()
                     each + 1);
     for (std::size_t i = 0; i < cameras.size(); ++i)
         cameras[i]->render();
-}
-
-void App::takeScreenshot()
-{
-    const std::string path = config.dataFolder + "/" + std::exchange(_screenshot, {});
-    if (!graphics)
-        return writeBlankPicture(path);
-    render();
-    graphics->saveScreenshot(path);
+    if (!_screenshot.empty())
+        graphics->saveScreenshot(std::exchange(_screenshot, {}));
 }
 
 void App::defineScene(std::string name, SceneBuilder builder)

@@ -85,7 +85,7 @@ public:
     void suspendAllBut(Object* overlay);
     bool isSuspended(const Object& object) const { return _overlay && !object.isWithin(*_overlay); }
     /// Writes this frame's picture to a PNG file in the data folder. Without graphics it is blank.
-    void captureScreenshot(std::string fileName) { _screenshot = std::move(fileName); }
+    void captureScreenshot(const std::string& fileName) { _screenshot = config.dataFolder + "/" + fileName; }
 
     /// The application's one T, made on first use and destroyed with the application.
     template <class T>
@@ -142,7 +142,6 @@ private:
     void startComponents();
     void updateAll(const std::vector<Component*>& components, void (Component::*callback)());
     void forEachLive(const std::function<void(Component&)>& visit);
-    void takeScreenshot();
 
     std::map<std::string, SceneBuilder, std::less<>> _sceneBuilders;
     std::shared_ptr<SceneLoad> _sceneLoad;

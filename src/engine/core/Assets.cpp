@@ -1,11 +1,13 @@
 #include "engine/core/Assets.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/core/Files.h"
 #include "engine/render/Graphics.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace engine {
@@ -116,6 +118,25 @@ void Assets::preload(std::string_view folder)
         if (app().graphics)
             app().graphics->upload(page.texture);
     }
+}
+
+void Assets::preloadSounds(std::string_view folder) const
+{
+    const std::string prefix = fmt::format("audio/{}/", folder);
+    for (const auto& [name, sound] : _clips)
+        if (app().audio && name.starts_with(prefix))
+            app().audio->preload(sound);
+}
+
+void Assets::preloadShader(std::string name)
+{
+    const auto loaded = std::ranges::find_if(_pages, [](const Page& page) { return page.texture.native != nullptr; });
+    if (!app().graphics || loaded == _pages.end())
+        return;
+    // Drivers finish compiling only at the first draw. The frame that follows covers this one.
+    const Material material(std::move(name));
+    const Quad speck{{{{0, 0}, {0.01f, 0}, {0.01f, 0.01f}, {0, 0.01f}}}, {}, WHITE, &loaded->texture, &material};
+    app().graphics->draw({speck}, {}, std::nullopt, nullptr);
 }
 
 void Assets::releaseUnused()

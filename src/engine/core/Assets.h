@@ -27,6 +27,9 @@ public:
 
     /// Loads an art folder's atlas now, so that its first sprite causes no hitch.
     void preload(std::string_view folder);
+    /// The same for a folder of sounds, such as "hero", and for a shader.
+    void preloadSounds(std::string_view folder) const;
+    void preloadShader(std::string name);
     /// Frees the atlases that were neither drawn nor preloaded just now.
     void releaseUnused();
 

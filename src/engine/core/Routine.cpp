@@ -31,6 +31,7 @@ RoutineHandle Scheduler::start(Component& owner, Routine routine)
 {
     if (!owner.object().isShown())
         return {};
+    ++_started;
     const auto running = _running.emplace_back(std::make_shared<RunningRoutine>(owner, std::move(routine)));
     resume(*running);
     return RoutineHandle{running};

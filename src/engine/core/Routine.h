@@ -86,11 +86,13 @@ public:
     /// Frees the routines that have ended.
     void sweep();
     int count() const;
+    long startedSoFar() const { return _started; }
 
 private:
     static void resume(RunningRoutine& running);
 
     std::vector<std::shared_ptr<RunningRoutine>> _running;
+    long _started = 0;
 };
 
 } // namespace engine

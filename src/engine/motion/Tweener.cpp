@@ -96,6 +96,7 @@ void TweenState::show(double time)
 
 std::shared_ptr<TweenState> Tweener::create(Object& owner, float duration)
 {
+    ++_started;
     auto state = _tweens.emplace_back(std::make_shared<TweenState>());
     state->owner = &owner;
     state->duration = duration;

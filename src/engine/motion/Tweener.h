@@ -59,9 +59,11 @@ public:
     void sweep();
     /// The tweens and sequences that are playing on this object or its descendants.
     int countWithin(const Object& object) const;
+    long startedSoFar() const { return _started; }
 
 private:
     std::vector<std::shared_ptr<TweenState>> _tweens;
+    long _started = 0;
 };
 
 } // namespace engine

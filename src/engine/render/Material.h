@@ -11,6 +11,8 @@ public:
         std::string name;
         Vec4 value{0}; ///< A float uniform takes x, a vec2 x and y.
         std::shared_ptr<Texture> texture;
+
+        bool operator==(const Parameter&) const = default;
     };
 
     explicit Material(std::string shaderName) : shader(std::move(shaderName)) {}
@@ -25,6 +27,7 @@ public:
     bool has(std::string_view name) const { return find(name) != nullptr; }
     const Parameter* find(std::string_view name) const;
     const std::vector<Parameter>& parameters() const { return _parameters; }
+    bool operator==(const Material&) const = default;
 
 private:
     Parameter& slot(std::string_view name);

@@ -139,6 +139,12 @@ std::unique_ptr<engine::Voice> Mixer::play(const engine::AudioClip& clip, float 
     return std::make_unique<ChannelVoice>(*_state, _state->channels.begin());
 }
 
+void Mixer::preload(const engine::AudioClip& clip)
+{
+    if (!isMusic(clip))
+        decoded(clip);
+}
+
 unsigned Mixer::decoded(const engine::AudioClip& clip)
 {
     ALuint& buffer = _state->effects[clip.file];

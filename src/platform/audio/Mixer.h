@@ -18,6 +18,7 @@ public:
     static std::unique_ptr<Mixer> openLoopback();
     ~Mixer() override;
 
+    void preload(const engine::AudioClip& clip) override;
     std::unique_ptr<engine::Voice> play(const engine::AudioClip& clip, float fromSecond,
                                         const engine::Voice::Settings& settings) override;
     /// The next frames of a loopback mixer, left and right in turn.

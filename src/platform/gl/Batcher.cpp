@@ -26,6 +26,11 @@ bool fillsTarget(const std::array<Vec2, 4>& corners, const Rect& bounds)
     return upright && bounds.contains(TARGET.min) && bounds.contains(TARGET.max);
 }
 
+bool drawAlike(const Material* a, const Material* b)
+{
+    return a == b || (a && b && *a == *b);
+}
+
 int cellOf(float position, int cells)
 {
     return int(std::clamp((position + 1) * 0.5f * float(cells), 0.0f, float(cells - 1)));
@@ -69,7 +74,7 @@ int Batcher::chooseBatch(const Quad& quad, const Rect& bounds)
             earliest = std::max(earliest, _topBatch[y][x]);
 
     const auto suitable = std::find_if(_batches.begin() + earliest, _batches.end(), [&](const Batch& batch) {
-        return batch.texture == quad.texture && batch.material == quad.material && batch.opaque == quad.opaque;
+        return batch.texture == quad.texture && batch.opaque == quad.opaque && drawAlike(batch.material, quad.material);
     });
     const int chosen = int(suitable - _batches.begin());
     if (suitable == _batches.end())

@@ -46,7 +46,10 @@ void GlTexture::load(engine::Texture& texture)
             throw engine::AssetError(fmt::format("can't read the picture {}", texture.file));
     }
     const void* pixels = decoded ? decoded.get() : texture.pixels.empty() ? nullptr : texture.pixels.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (pixels && _size == texture.size) // keeps the storage that it has
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.size.x, texture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     _size = texture.size;

@@ -9,6 +9,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <malloc.h>
+
 #include <future>
 
 namespace platform {
@@ -58,6 +60,10 @@ struct Renderer::State {
 
 Renderer::Renderer(std::string shaderFolder) : _shaderFolder(std::move(shaderFolder)), _state(std::make_unique<State>())
 {
+    // Atlases go straight back to the system when they are freed, instead of leaving holes in the heap.
+    constexpr int LARGE_BLOCK = 3 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK);
     logDebug("drawing with {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (!shader(PLAIN_SHADER, 0).isValid())
         throw AssetError("can't draw without the sprite shader");

@@ -15,7 +15,7 @@ struct BonusUnit {
 /// leap-frog to show any number of bonuses. It is hidden until init().
 class BonusUpgradeView : public Component, public common::ITimerEvent {
 public:
-    Vec2 speed{6, 0}; ///< Of the row, each frame that an arrow is held.
+    Vec2 speed{8, 0}; ///< Of the row, each frame that an arrow is held: an ordinary click turns one bonus.
     CoinBoughtView* coinBoughtView = nullptr;
 
     Object* content = nullptr; ///< The row.

@@ -43,6 +43,7 @@ void SecondView::checkNewRole()
     newRole->object().hide();
     _revealTrimmings->hide();
     ColorUtil::toAlpha(*newRoleBg, 0);
+    ColorUtil::doFade(role->getOrAdd<CanvasGroup>(), 0, REVEAL_STEP); // the newcomer has the stage to itself
     ColorUtil::doFade(*newRoleBg, REVEAL_SHADE, REVEAL_STEP).onComplete([this, uid] { revealRole(uid); });
 }
 
@@ -62,6 +63,7 @@ void SecondView::revealRole(int uid)
     tween::move(figure, ani->object().worldPosition(), REVEAL_STEP).delay(REVEAL_PAUSE).onComplete([this, uid] {
         setCurRoleIdx(global().roleSetting->getRoleIdxByUID(uid));
         newRoleBg->object().hide();
+        role->get<CanvasGroup>()->alpha = 1;
         celebrate();
         checkGuide();
     });
