@@ -197,6 +197,22 @@ Tween BossBase::ownStep(Tween tween)
     return _stepTweens.emplace_back(std::move(tween));
 }
 
+bool BossBase::restBefore(Action attack)
+{
+    if (_curAttackData->restTime <= 0) {
+        attack();
+        return false;
+    }
+    stepAfter(_curAttackData->restTime, std::move(attack));
+    return true;
+}
+
+Tween BossBase::flyTo(Vec2 place, float time)
+{
+    _tweener.kill();
+    return _tweener = ownStep(tween::moveLocal(*tf, place, time));
+}
+
 void BossBase::dropSteps()
 {
     ++_stepGeneration;

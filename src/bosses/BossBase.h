@@ -80,6 +80,10 @@ protected:
     /// Must call GameController::onBossDead, and bossDeadEnd when the death has played.
     virtual void dead();
 
+    /// Runs `attack` when the round's rest is over, or at once if it has none. True when there is a rest.
+    bool restBefore(Action attack);
+    /// Moves the boss, as a step of the round, in place of any move under way.
+    Tween flyTo(Vec2 place, float time);
     /// Four blinks of these sprites; a new flash replaces a running one.
     void flash(const std::vector<SpriteRenderer*>& parts);
     /// Centred above the board.
@@ -98,6 +102,7 @@ protected:
     int maxX = 0;
     int maxY = 0;
     Tween _colorTweener;
+    Tween _tweener; ///< The boss's move.
 
 private:
     bool canAttack() const;

@@ -1,13 +1,6 @@
 #include "bosses/BossCatalog.h"
 
 #include "board/MapData.h"
-#include "bosses/clown/ClownGroup.h"
-#include "bosses/console/Console.h"
-#include "bosses/dog/Dog.h"
-#include "bosses/flower/Flowey.h"
-#include "bosses/halloween/Halloween.h"
-#include "bosses/radio/Radio.h"
-#include "bosses/snowman/SnowMan.h"
 #include "framework/Data.h"
 
 const BossKind* findBossKind(std::string_view name)
@@ -32,7 +25,11 @@ BossTemplate readBoss(const BossKind& kind, const Data& data, const MapData& lev
 {
     BossTemplate boss{kind, BossSetting::read(data, kind.attacks)};
     data["hp"].require(boss.setting.hp == level.bossHP, "must equal the level's bossHP");
-    kind.check(data, boss.setting, level);
+    if (kind.check)
+        kind.check(data, boss.setting, level);
+    if (kind.checkAttack)
+        for (const auto& [entry, attack] : attackEntries(data, boss.setting))
+            kind.checkAttack(entry, attack, level);
     return boss;
 }
 

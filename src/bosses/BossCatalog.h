@@ -11,9 +11,27 @@ struct BossKind {
     Template boss;     ///< Has the BossBase on its root.
     Template entrance; ///< Has the Drama on its root, which is centred on the screen.
     std::vector<AttackType> attacks;
-    /// Refuses, through `data`, a set-up or a board that this boss's attacks can't work with.
-    void (*check)(const Data& data, const BossSetting& setting, const MapData& level);
+    /// Refuses, through `data`, a set-up or a board that this boss can't work with as a whole. Optional.
+    void (*check)(const Data& data, const BossSetting& setting, const MapData& level) = nullptr;
+    /// The same for each of its attacks. Optional.
+    void (*checkAttack)(const Data& entry, const BossAttackData& attack, const MapData& level) = nullptr;
 };
+
+/// The template of a boss that builds its own figure.
+template <class Boss>
+Object& addBoss(Object& parent)
+{
+    return parent.addChild("boss").add<Boss>().object();
+}
+
+// Each is defined in its boss's folder, in the file named after it.
+BossKind dogKind();
+BossKind flowerKind();
+BossKind clownKind();
+BossKind consoleKind();
+BossKind radioKind();
+BossKind halloweenKind();
+BossKind snowmanKind();
 
 struct BossTemplate {
     BossKind kind;

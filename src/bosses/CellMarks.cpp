@@ -26,6 +26,11 @@ void CellMarks::markColumn(int column)
         mark({column, y});
 }
 
+SpriteRenderer& addFloorMark(Object& parent, std::string_view spriteName, Vec2 at)
+{
+    return addSprite(parent, spriteName, at, FLOOR_MARK_ORDER + 1, SortingLayer::Board);
+}
+
 CellMarks& addCellMarks(Object& parent, std::string_view spriteName)
 {
     return parent.addChild("marks").add<CellMarks>(sprite(spriteName));

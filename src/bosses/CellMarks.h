@@ -21,4 +21,6 @@ private:
 /// On SortingLayer::Board: above the tiles, and under all that stands on them.
 inline constexpr int FLOOR_MARK_ORDER = 200;
 
+/// A single mark, for its owner to move, show and hide. It lies over the marks of a CellMarks.
+SpriteRenderer& addFloorMark(Object& parent, std::string_view spriteName, Vec2 at = {0, 0});
 CellMarks& addCellMarks(Object& parent, std::string_view spriteName);

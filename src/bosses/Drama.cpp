@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr const char* SCRIPT = "Scene";
 constexpr float MUSIC_FADE_TIME = 0.3f;
 
 } // namespace
@@ -19,7 +20,7 @@ constexpr float MUSIC_FADE_TIME = 0.3f;
 AnimationState& Drama::script(float length)
 {
     ani = &object().getOrAdd<Animator>();
-    return ani->state("Scene", length).event(length, [this] { endDrama(); });
+    return ani->state(SCRIPT, length).event(length, [this] { endDrama(); });
 }
 
 void Drama::cue(AnimationState& state, float time, std::string_view audioName)
@@ -28,10 +29,21 @@ void Drama::cue(AnimationState& state, float time, std::string_view audioName)
     audios.push_back(clip(fmt::format("audio/{}", audioName)));
 }
 
+Object& Drama::raiseCurtain()
+{
+    ani->play(SCRIPT);
+    return object();
+}
+
 Object& Drama::addBossPlace()
 {
+    return addBossPlace(BossBase::restingPlace());
+}
+
+Object& Drama::addBossPlace(Vec2 at)
+{
     Object& place = object().addChild("bossPlace");
-    place.setWorldPosition(board().object().toWorld(BossBase::restingPlace()));
+    place.setWorldPosition(board().object().toWorld(at));
     place.scale = board().object().scale;
     return place;
 }

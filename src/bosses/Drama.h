@@ -43,6 +43,10 @@ public:
     void cue(AnimationState& state, float time, std::string_view audioName);
     /// A new child where the boss will rest, at the board's scale.
     Object& addBossPlace();
+    /// The same for a boss that has a place of its own, given in the board's space.
+    Object& addBossPlace(Vec2 at);
+    /// Strikes the finished script's first pose, so that no piece is drawn before its time. Returns the scene's object.
+    Object& raiseCurtain();
 
     void onDisable() override;
     void onDestroy() override;

@@ -86,6 +86,19 @@ TEST_F(DogTest, AThrowWithNoFreeCellIsSkippedAndAPhaseChangeClearsTheBombs)
     run("until boss.attack == Lazer 120");
 }
 
+TEST_F(DogTest, HisBombsAndTheirMarksGoWhenHeDies)
+{
+    Dog& dog = fight({{.attackType = AttackType::Bomb, .timeF = 100, .countI = 5, .gapI = 1}}, {0, 0});
+    run("endure on");
+    ASSERT_GE(ticksUntil([&] { return dog.bombs.activeCount() == 3; }), 0); // one lies, and one flies
+    ASSERT_TRUE(blockedCell());
+    while (dog.hp() > 0)
+        run("wound");
+    tick(80);
+    EXPECT_FALSE(blockedCell());
+    EXPECT_EQ(dog.root->getAll<SpriteRenderer>().size(), dog.object().getAll<SpriteRenderer>().size());
+}
+
 TEST_F(DogTest, SetUpsBeyondHisMeansAreRefused)
 {
     run("level 0");

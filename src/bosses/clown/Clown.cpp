@@ -88,8 +88,7 @@ void Clown::actionEnd()
 
 void Clown::onUpdate()
 {
-    if (_curUpdateHandler)
-        _curUpdateHandler();
+    fire(_curUpdateHandler);
 }
 
 void Clown::playHat()

@@ -1,6 +1,7 @@
 #include "bosses/clown/ClownBall.h"
 
 #include "board/GameController.h"
+#include "bosses/CellMarks.h"
 #include "bosses/clown/ClownRig.h"
 #include "hero/Prince.h"
 #include "services/AudioController.h"
@@ -14,6 +15,8 @@ constexpr float THROW_RISE_TIME = 0.2f;
 constexpr float HOP = 20;
 constexpr float HOP_SHARE = 0.3f; // of the time in the air
 constexpr float HOP_SCALE = 1.3f;
+constexpr float STRAIGHT_FLATNESS = 0.4f;
+constexpr float DIAGONAL_FLATNESS = 0.6f;
 constexpr float BURST_TIME = 0.3f;
 
 } // namespace
@@ -25,7 +28,7 @@ Object& ClownBall::build(Object& parent)
     auto& ball = spin.object().add<ClownBall>();
     ball.tf = &spin.object();
     ball.ani = &spin;
-    ball.tip = &addLandingMark(parent, "bosses/clown/ball-mark");
+    ball.tip = &addFloorMark(parent, "bosses/clown/ball-mark").object();
     ball.explode = &addParticles(parent, confetti(14));
     return *ball.tf;
 }
@@ -82,7 +85,7 @@ void ClownBall::verticle()
 {
     audio().play(_boundAudio);
     const float airTime = _gap - SQUASH_TIME;
-    const Sequence bounce = squash(0.4f);
+    const Sequence bounce = squash(STRAIGHT_FLATNESS);
     seq = bounce;
     if (curY < 0) {
         bounce.append(tween::moveLocalY(*tf, target().y, airTime).ease(Ease::InBack));
@@ -103,7 +106,9 @@ void ClownBall::corner(int dx)
     const Tween fall = tween::moveLocalY(*tf, target().y, airTime).ease(Ease::InBack);
     if (curY >= 0)
         fall.onStart([this] { moveTip(); });
-    seq = squash(0.6f).join(tween::moveLocalX(*tf, target().x, airTime).ease(Ease::Linear)).insert(SQUASH_TIME, fall);
+    seq = squash(DIAGONAL_FLATNESS)
+              .join(tween::moveLocalX(*tf, target().x, airTime).ease(Ease::Linear))
+              .insert(SQUASH_TIME, fall);
 }
 
 void ClownBall::dead()

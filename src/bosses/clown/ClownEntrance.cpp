@@ -1,20 +1,18 @@
 // A toy drum drops into the spotlights and winds itself up, until Fizzwick bursts out of it.
 
-#include "board/MapGenerator.h"
 #include "bosses/Drama.h"
 #include "bosses/clown/ClownGroup.h"
 #include "bosses/clown/ClownRig.h"
 
 namespace {
 
+constexpr float FIRST_BOUNCE = 0.3f;
 constexpr float LANDED = 0.8f;
 constexpr float WINDING = 0.9f;
 constexpr float BURST = 2.4f;
 constexpr float GLOVES = 3.1f;
 constexpr float LAUGH = 3.6f;
 constexpr float LENGTH = 4.6f;
-
-enum Sound { THUD, WIND, BOING, HONK, GIGGLE };
 
 void addSpotlights(AnimationState& scene, Object& stage)
 {
@@ -70,7 +68,7 @@ void addBurst(AnimationState& scene, const ClownRig& rig)
         scene.scale(*glove, {{GLOVES, {0, 0}}, {GLOVES + 0.25f, glove->scale, Ease::OutBack}});
 }
 
-void addActing(AnimationState& scene, const ClownRig& rig, Drama& drama)
+void addActing(AnimationState& scene, const ClownRig& rig)
 {
     ParticleSettings shower = confetti(36);
     shower.direction = {30, 150};
@@ -80,48 +78,37 @@ void addActing(AnimationState& scene, const ClownRig& rig, Drama& drama)
     rig.face.initAni();
     rig.hat.initAni();
 
-    scene.event(0.3f, [&drama] { drama.playAudio(THUD); })
-        .event(WINDING, [&drama] { drama.playAudio(WIND); })
-        .event(BURST,
-               [&drama, &paper, rig] {
-                   drama.playAudio(BOING);
-                   game().shakeCamera(0.25f, 8, 50, 90);
-                   paper.play();
-                   rig.face.thinkOut();
-                   rig.hat.thinkOut();
-               })
-        .event(GLOVES,
-               [&drama, rig] {
-                   drama.playAudio(HONK);
-                   rig.face.ani->play(frames("bosses/clown/face-struck"), 1);
-               })
-        .event(LAUGH, [&drama, rig] {
-            drama.playAudio(GIGGLE);
-            rig.face.play(ClownHeadAniType::Laugh, 4);
-            rig.hat.play(ClownHeadAniType::Laugh, 4);
-        });
+    scene.event(BURST, [&paper, rig] {
+        game().shakeCamera(0.25f, 8, 50, 90);
+        paper.play();
+        rig.face.thinkOut();
+        rig.hat.thinkOut();
+    });
+    scene.event(GLOVES, [rig] { rig.face.ani->play(frames("bosses/clown/face-struck"), 1); });
+    scene.event(LAUGH, [rig] {
+        rig.face.play(ClownHeadAniType::Laugh, 4);
+        rig.hat.play(ClownHeadAniType::Laugh, 4);
+    });
 }
 
 } // namespace
 
-Object& buildClownEntrance(Object& parent)
+Object& addClownEntrance(Object& parent)
 {
-    Object& entrance = parent.addChild("Clown entrance");
-    auto& drama = entrance.add<Drama>();
-    for (const char* sound : {"roll", "wind", "spring", "honk", "laugh"})
-        drama.audios.push_back(clip(fmt::format("audio/clown/{}", sound)));
-
-    // Where the boss will stand, and at its size
-    const Vec2 spot{cellPosition(board().curMapData->max).x / 2, ClownGroup::STAGE_HEIGHT};
-    Object& stage = entrance.addChild("stage", board().object().toWorld(spot));
-    stage.scale = board().object().scale;
+    auto& drama = parent.addChild("ClownEntrance").add<Drama>();
+    Object& stage = drama.addBossPlace({BossBase::restingPlace().x, ClownGroup::STAGE_HEIGHT});
     const ClownRig rig(stage, false);
 
     AnimationState& scene = drama.script(LENGTH);
     addSpotlights(scene, stage);
     addWindUp(scene, rig);
     addBurst(scene, rig);
-    addActing(scene, rig, drama);
-    drama.playAnimator("Scene");
-    return entrance;
+    addActing(scene, rig);
+
+    drama.cue(scene, FIRST_BOUNCE, "clown/roll");
+    drama.cue(scene, WINDING, "clown/wind");
+    drama.cue(scene, BURST, "clown/spring");
+    drama.cue(scene, GLOVES, "clown/honk");
+    drama.cue(scene, LAUGH, "clown/laugh");
+    return drama.raiseCurtain();
 }

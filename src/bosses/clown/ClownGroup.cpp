@@ -1,12 +1,8 @@
 #include "bosses/clown/ClownGroup.h"
 
-#include "board/MapData.h"
-#include "bosses/BossCatalog.h"
 #include "bosses/BossController.h"
 #include "bosses/clown/Clown.h"
-#include "bosses/clown/ClownBall.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/Data.h"
 #include "hero/Prince.h"
 #include "services/AudioController.h"
 
@@ -16,33 +12,8 @@ constexpr float PAIR_SPREAD = 100; // each clown's distance from the middle
 constexpr float SLIDE_TIME = 0.5f;
 constexpr float BOW_TIME = 2.5f;
 constexpr float COIN_SHOWER_TIME = 2;
-constexpr float SHORTEST_ROLL_GAP = 0.2f; // the hand must let go of one before it winds up for the next
-
-void checkSetUp(const Data& data, const BossSetting& setting, const MapData& level)
-{
-    data.require(level.max.y >= 1, "needs a board with a row for each hand");
-    for (const auto& [entry, attack] : attackEntries(data, setting)) {
-        if (attack.attackType == AttackType::ClownPoker)
-            entry.require(attack.countI <= 2, "needs a countI of 0 (right hand), 1 (left hand) or 2 (both)");
-        if (attack.attackType == AttackType::ClownRoll)
-            entry.require(attack.gapTimeF >= SHORTEST_ROLL_GAP, "needs a gapTimeF of 0.2 or more");
-        if (attack.attackType == AttackType::ClowBall)
-            entry.require(attack.timeF > ClownBall::SQUASH_TIME, "needs a timeF above 0.2");
-    }
-}
 
 } // namespace
-
-BossKind clownKind()
-{
-    using enum AttackType;
-    return {.name = "clown",
-            .className = "ClownGroup",
-            .boss = buildClownGroup,
-            .entrance = buildClownEntrance,
-            .attacks = {ClownPoker, ClownRoll, ClowBall, CallSelf, Avatar},
-            .check = checkSetUp};
-}
 
 void ClownGroup::init()
 {
@@ -68,11 +39,8 @@ void ClownGroup::playRound()
 {
     main->attackData = shadow->attackData = _curAttackData;
     main->play(ClownHeadAniType::Idle, ENDLESS);
-    if (_curAttackData->restTime <= 0)
-        return startAttack();
-    if (isDouble)
+    if (restBefore([this] { startAttack(); }) && isDouble)
         shadow->play(ClownHeadAniType::Idle, ENDLESS);
-    stepAfter(_curAttackData->restTime, [this] { startAttack(); });
 }
 
 void ClownGroup::startAttack()
@@ -100,7 +68,7 @@ void ClownGroup::onHat()
     shadow->init(true);
     main->hatAnimation->tf->hide();
     poof->object().show();
-    poof->play(1, false, [](Object& smoke) { smoke.hide(); });
+    poof->play(1, false, &Object::hide);
     audio().play("clown/conjure");
 
     // The pair stays a pair whatever becomes of this round, so only the round's end is a step.

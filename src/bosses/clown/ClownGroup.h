@@ -5,7 +5,6 @@
 class Clown;
 class ClownAniController;
 class SpriteAnimation;
-struct BossKind;
 
 /// Fizzwick and Fuddle, the conjurors of the circus. Fizzwick starts alone; once he has pulled Fuddle out of his hat,
 /// Fuddle repeats every throw a moment later, and his finish ends the round.
@@ -42,6 +41,5 @@ private:
     ClownAniController* _relay = nullptr; ///< The main clown's.
 };
 
-BossKind clownKind();
-Object& buildClownGroup(Object& parent);
-Object& buildClownEntrance(Object& parent);
+Object& addClownGroup(Object& parent);
+Object& addClownEntrance(Object& parent);

@@ -1,6 +1,6 @@
 #include "bosses/clown/ClownRig.h"
 
-#include "board/MapGenerator.h"
+#include "bosses/Figures.h"
 #include "bosses/clown/Clown.h"
 #include "bosses/clown/ClownBall.h"
 #include "bosses/clown/ClownGroup.h"
@@ -17,29 +17,23 @@ constexpr Vec2 FACE_AT{0, 12};
 constexpr Vec2 HAT_ON_FACE{0, 25};
 constexpr int QUICK_FRAME_RATE = 12;
 
-std::string art(std::string_view name, std::string_view variant = "")
-{
-    return fmt::format("bosses/clown/{}{}", name, variant);
-}
+constexpr BossArt art{"clown"};
 
 /// `part` is "face" or "hat"; their lists match frame for frame.
-ClownHeadAnimation& addHeadPart(Object& parent, std::string_view part, Vec2 at, int order)
+ClownHeadAnimation& addHeadPart(Object& parent, const std::string& part, Vec2 at, int order)
 {
-    SpriteAnimation& ani = addAnimation(parent, art(part, "-idle"), at, order);
+    SpriteAnimation& ani = addAnimation(parent, art(part + "-idle"), at, order);
     auto& added = ani.object().add<ClownHeadAnimation>();
     added.tf = &ani.object();
     added.ani = &ani;
-    Frames::List idle;
-    for (const int frame : {0, 0, 1, 1, 0, 0, 2, 2, 0, 0, 3, 3})
-        idle.push_back(ani._spriteList[frame]);
-    added.Idle = Frames(std::move(idle));
-    added.Laugh = frames(art(part, "-laugh"));
-    added.IdleToBall = frames(art(part, "-to-ball"));
-    added.Ball = frames(art(part, "-ball"));
-    added.Circle = frames(art(part, "-circle"));
-    added.Hurt = frames(art(part, "-hurt"));
-    added.ThinkHold = sprite(art(part, "-think-hold"));
-    added.ThinkOut = sprite(art(part, "-think-out"));
+    added.Idle = inOrder(ani._spriteList, {0, 0, 1, 1, 0, 0, 2, 2, 0, 0, 3, 3});
+    added.Laugh = frames(art(part + "-laugh"));
+    added.IdleToBall = frames(art(part + "-to-ball"));
+    added.Ball = frames(art(part + "-ball"));
+    added.Circle = frames(art(part + "-circle"));
+    added.Hurt = frames(art(part + "-hurt"));
+    added.ThinkHold = sprite(art(part + "-think-hold"));
+    added.ThinkOut = sprite(art(part + "-think-out"));
     return added;
 }
 
@@ -153,12 +147,7 @@ ParticleSettings confetti(int count)
             .maxParticles = count};
 }
 
-Object& addLandingMark(Object& parent, std::string_view name)
-{
-    return addSprite(parent, name, {0, 0}, BoardOrder::TILE + 50, SortingLayer::Board).object();
-}
-
-Object& buildClownGroup(Object& parent)
+Object& addClownGroup(Object& parent)
 {
     Object& troupe = parent.addChild("Clown troupe");
     auto& group = troupe.add<ClownGroup>();

@@ -34,5 +34,3 @@ struct ClownRig {
 /// Gives the rig its animator, and the relay of that animator's events.
 ClownAniController& addBodyStates(const ClownRig& rig);
 ParticleSettings confetti(int count);
-/// A ring on the floor, where something is about to land.
-Object& addLandingMark(Object& parent, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "board/GameController.h"
 #include "board/MapGenerator.h"
+#include "bosses/CellMarks.h"
 #include "bosses/clown/ClownRig.h"
 #include "hero/Prince.h"
 #include "services/AudioController.h"
@@ -35,7 +36,7 @@ Object& ClownRoll::build(Object& parent)
     auto& roll = spin.object().add<ClownRoll>();
     roll.tf = &spin.object();
     roll.ani = &spin;
-    roll.tip = &addLandingMark(parent, "bosses/clown/roll-mark");
+    roll.tip = &addFloorMark(parent, "bosses/clown/roll-mark").object();
     roll.explode = &addParticles(parent, splinters());
     roll.finalSpr = frames("bosses/clown/roll-standing");
     return *roll.tf;
@@ -69,7 +70,7 @@ void ClownRoll::land(const AudioClip* sound)
     board().putSthOnMap(tf, location);
     _isAlive = true;
     _round = BUMPS;
-    tip->hide();
+    tip->scale = {1, 1};
     ani->stop();
     ani->spr().sprite = finalSpr[0];
     ani->spr().sortingOrder = rowOrder(ClownOrder::STANDING, location.y);
@@ -92,9 +93,15 @@ void ClownRoll::dead()
         return;
     clear();
     tf->hide();
+    tip->hide();
     explode->object().position = tf->position;
     explode->play();
     audio().play("clown/break");
+}
+
+void ClownRoll::kill()
+{
+    explode->clear();
 }
 
 void ClownRoll::clear()
@@ -102,6 +109,7 @@ void ClownRoll::clear()
     ani->stop();
     _dropTweener.kill();
     _curTween.kill();
+    kill();
     if (std::exchange(_isAlive, false))
         board().clearSthOnMap(tf, location);
 }

@@ -21,6 +21,8 @@ public:
     void onRound();
     /// Breaks, if it stands.
     void dead();
+    /// Takes its splinters away.
+    void kill();
     void clear();
 
 private:

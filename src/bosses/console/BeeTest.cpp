@@ -154,7 +154,7 @@ void BeeTest::dead()
     tf->hide();
     explode->object().setWorldPosition(tf->worldPosition());
     explode->object().show();
-    explode->play(1, false, [](Object& blast) { blast.hide(); });
+    explode->play(1, false, &Object::hide);
     audio().play("console/bee-dead");
 }
 

@@ -1,58 +1,6 @@
 #include "bosses/console/Console.h"
 
-#include "board/MapData.h"
-#include "bosses/console/BeeTest.h"
-#include "bosses/console/GameBoy.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/Data.h"
-
-namespace {
-
-constexpr int BEE_COLUMNS = 5; // as wide as the formations
-constexpr int BEE_ROWS = 5;    // the console hovers over the top row, and the shots have their range
-
-Object& addConsole(Object& parent)
-{
-    return parent.addChild("GameBoy").add<GameBoy>().object();
-}
-
-void checkBees(const Data& data, const BossAttackData& attack, const MapData& level)
-{
-    data.require(attack.gapTimeF > 0, "needs a gapTimeF above 0");
-    data.require(attack.gapI <= BeeTest::BULLETS, "has a gapI above the number of a bee's bullets");
-    bool hasBottomRow = level.max.x + 1 >= BEE_COLUMNS;
-    for (int x = 0; x <= level.max.x; ++x)
-        hasBottomRow = hasBottomRow && level.hasCell({x, 0});
-    data.require(hasBottomRow, "needs a whole bottom row of five cells or more");
-    data.require(level.max.y < BEE_ROWS, "needs a board of five rows at most, or the shots fall short");
-}
-
-void check(const Data& data, const BossSetting& setting, const MapData& level)
-{
-    for (const auto& [entry, attack] : attackEntries(data, setting)) {
-        entry.require(attack.timeF > 0, "needs a timeF above 0");
-        if (attack.attackType == AttackType::Russion)
-            entry.require(level.mapScale * Setting::gridSize >= Russion::REACH,
-                          "needs a larger mapScale, or a block hurts on the cells beside it");
-        else if (attack.attackType == AttackType::Dance)
-            entry.require(std::ssize(level.grids) >= GameBoy::STEPS && !level.restrictBeforeBoss,
-                          "needs an unrestricted board of four cells or more");
-        else
-            checkBees(entry, attack, level);
-    }
-}
-
-} // namespace
-
-BossKind consoleKind()
-{
-    return {.name = "console",
-            .className = "GameBoy",
-            .boss = addConsole,
-            .entrance = addConsoleEntrance,
-            .attacks = {AttackType::Russion, AttackType::Dance, AttackType::Bee},
-            .check = check};
-}
 
 ParticleSystem& addPixelBurst(Object& parent, int count, std::vector<Color> colors, Vec2 area)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bosses/BossCatalog.h"
+#include "framework/Engine.h"
 
-/// Captain Coin-Op, the arcade's boss.
-BossKind consoleKind();
+// What the pieces of Captain Coin-Op, the arcade's boss, share.
+
 Object& addConsoleEntrance(Object& parent);
 
 /// Where the figure stands, from the boss: low enough for the card over its hat to clear the HUD.

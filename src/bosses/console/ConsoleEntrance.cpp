@@ -1,28 +1,23 @@
 // A dead cabinet crashes down, a token finds its slot, and Captain Coin-Op boots up and has a good laugh.
 
-#include "board/GameController.h"
-#include "bosses/BossBase.h"
-#include "bosses/BossController.h"
 #include "bosses/Drama.h"
+#include "bosses/Figures.h"
 #include "bosses/console/Console.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "services/AudioController.h"
 
 namespace {
 
 // The storyboard, in seconds
 constexpr float LANDS = 0.45f;
 constexpr float TOSS = 0.8f;
+constexpr float ARRIVES = 1.38f;
 constexpr float INSERTED = 1.5f;
 constexpr float WAKES = 2.7f;
 constexpr float LAUGHS = 3.3f;
 constexpr float LENGTH = 4.5f;
 
-const Sprite* art(const std::string& name)
-{
-    return sprite("bosses/console/" + name);
-}
+constexpr BossArt art{"console"};
 
 void crashDown(AnimationState& script, Drama& drama, Object& cabinet)
 {
@@ -40,58 +35,59 @@ void crashDown(AnimationState& script, Drama& drama, Object& cabinet)
                          {WAKES, {1, 1}},
                          {WAKES + 0.08f, {1.15f, 1.15f}},
                          {WAKES + 0.3f, {1, 1}}})
-        .event(LANDS, [&drama] {
-            audio().play("console/miss");
-            drama.shake();
-        });
+        .event(LANDS, [&drama] { drama.shake(); });
 }
 
 void tossToken(AnimationState& script, Object& stage)
 {
     constexpr Vec2 FROM{-190, -60}, SLOT{0, -27};
-    constexpr float ARRIVES = INSERTED - 0.12f;
-    Object& token = addSprite(stage, "bosses/console/token", FROM, ConsoleOrder::CARD).object();
+    Object& token = addSprite(stage, art("token"), FROM, ConsoleOrder::CARD).object();
     script.active(token, {{0, false}, {TOSS, true}, {INSERTED, false}})
         .value(token.position.x, {{TOSS, FROM.x}, {ARRIVES, SLOT.x, Ease::Linear}})
         .value(token.position.y, {{TOSS, FROM.y}, {1.12f, 50, Ease::OutQuad}, {ARRIVES, SLOT.y, Ease::InQuad}})
-        .value(token.scale.x, {{TOSS, 1}, {1, -1}, {1.2f, 1}, {ARRIVES, -1}, {INSERTED, 0}})
-        .event(ARRIVES, [] { audio().play("console/token"); });
+        .value(token.scale.x, {{TOSS, 1}, {1, -1}, {1.2f, 1}, {ARRIVES, -1}, {INSERTED, 0}});
 }
 
 void bootUp(AnimationState& script, SpriteRenderer& body)
 {
-    SpriteRenderer& face = addSprite(body.object(), "bosses/console/face-boot", CONSOLE_FACE, ConsoleOrder::PICTURE);
+    SpriteRenderer& face = addSprite(body.object(), art("face-boot"), CONSOLE_FACE, ConsoleOrder::PICTURE);
     ParticleSystem& pixels = addPixelBurst(body.object(), 36, {rgb(0x5fe0d8), rgb(0xffd23f), rgb(0xff9de0)}, {90, 80});
     Keys<const Sprite*> faces{{0, nullptr},
-                              {INSERTED, art("face-boot-0")},
-                              {INSERTED + 0.4f, art("face-boot-1")},
-                              {INSERTED + 0.8f, art("face-boot-2")},
-                              {WAKES, art("face-idle-1")},
-                              {WAKES + 0.3f, art("face-idle-2")}};
+                              {INSERTED, sprite(art("face-boot-0"))},
+                              {INSERTED + 0.4f, sprite(art("face-boot-1"))},
+                              {INSERTED + 0.8f, sprite(art("face-boot-2"))},
+                              {WAKES, sprite(art("face-idle-1"))},
+                              {WAKES + 0.3f, sprite(art("face-idle-2"))}};
     for (int i = 0; i < 8; ++i)
-        faces.push_back({LAUGHS + float(i) * 0.125f, art(i % 2 == 0 ? "face-eat" : "face-idle-3")});
-    faces.push_back({LENGTH - 0.2f, art("face-idle-0")});
+        faces.push_back({LAUGHS + float(i) * 0.125f, sprite(art(i % 2 == 0 ? "face-eat" : "face-idle-3"))});
+    faces.push_back({LENGTH - 0.2f, sprite(art("face-idle-0"))});
 
     script.sprite(face, std::move(faces))
-        .sprite(body, {{0, art("off")}, {WAKES, art("idle-0")}, {LAUGHS, art("cheer")}, {LENGTH - 0.2f, art("idle-0")}})
-        .event(INSERTED, [] { audio().play("console/boot"); })
-        .event(WAKES, [&pixels] { pixels.play(); })
-        .event(LAUGHS, [] { audio().play("console/laugh"); });
+        .sprite(body, {{0, sprite(art("off"))},
+                       {WAKES, sprite(art("idle-0"))},
+                       {LAUGHS, sprite(art("cheer"))},
+                       {LENGTH - 0.2f, sprite(art("idle-0"))}})
+        .event(WAKES, [&pixels] { pixels.play(); });
 }
 
 } // namespace
 
 Object& addConsoleEntrance(Object& parent)
 {
-    auto& drama = parent.addChild("console entrance").add<Drama>();
-    Object& stage = drama.object().addChild("stage");
-    SpriteRenderer& body = addSprite(stage, "bosses/console/off", {0, 1000}, ConsoleOrder::BODY);
+    auto& drama = parent.addChild("ConsoleEntrance").add<Drama>();
+    Object& place = drama.addBossPlace();
+    place.scale = {1, 1}; // it keeps its size on any board
+    Object& stage = place.addChild("stage", CONSOLE_FIGURE);
+    SpriteRenderer& body = addSprite(stage, art("off"), {0, 0}, ConsoleOrder::BODY);
 
     AnimationState& script = drama.script(LENGTH);
-    // The boss is built after its entrance, so only now is there a place to take.
-    script.event(0, [&stage] { stage.setWorldPosition(game().boss->current()->object().toWorld(CONSOLE_FIGURE)); });
     crashDown(script, drama, body.object());
     tossToken(script, stage);
     bootUp(script, body);
-    return drama.object();
+
+    drama.cue(script, LANDS, "console/miss");
+    drama.cue(script, ARRIVES, "console/token");
+    drama.cue(script, INSERTED, "console/boot");
+    drama.cue(script, LAUGHS, "console/laugh");
+    return drama.raiseCurtain();
 }

@@ -19,7 +19,6 @@ constexpr Color YELLOW = rgb(0xffd23f);
 constexpr Color GREEN = rgb(0x6fd08c);
 constexpr float FLASH_TIME = 0.1f;
 constexpr float SPARKLE_TIME = 0.8f;
-constexpr int MOST_LAYOUTS = 20;
 constexpr int RIGHT_FRAME_RATE = 15;
 constexpr int WRONG_FRAME_RATE = 10;
 
@@ -30,24 +29,6 @@ constexpr float BANNER_LIE_TIME = 0.5f;
 constexpr float BANNER_FADE_TIME = 0.2f;
 constexpr float GLOAT_TIME = 1;
 
-/// Whether every arrow can be walked to, and left again, without treading on another.
-bool canBeDanced(std::span<const Cell> arrows)
-{
-    constexpr Cell STEPS[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-    const auto isArrow = [&](Cell cell) { return std::ranges::count(arrows, cell) > 0; };
-    const auto& cells = board().sortedMapList;
-    const auto first = std::ranges::find_if_not(cells, isArrow, &GridData::location);
-    if (first == cells.end())
-        return true; // nothing better can be had
-    std::vector<Cell> reached{(*first)->location};
-    for (std::size_t i = 0; i < reached.size(); ++i)
-        for (const Cell step : STEPS)
-            if (const Cell next = reached[i] + step;
-                !isArrow(reached[i]) && board().getGridData(next) && std::ranges::count(reached, next) == 0)
-                reached.push_back(next);
-    return reached.size() == cells.size();
-}
-
 } // namespace
 
 void GameBoy::showDance()
@@ -56,11 +37,7 @@ void GameBoy::showDance()
     _timeCount = _curAttackData->timeF;
     showTimeLeft();
     screen->color = PINK;
-    int tries = MOST_LAYOUTS;
-    do
-        layArrows();
-    while (!canBeDanced(_stepLocations) && --tries > 0);
-    shuffleSteps();
+    layArrows();
     setStepCount(0);
     resetTips();
     arrowRoot->show();
@@ -73,32 +50,16 @@ void GameBoy::showDance()
 
 void GameBoy::layArrows()
 {
-    const auto& cells = board().sortedMapList;
-    const int count = int(cells.size());
-    for (int k = 0; k < STEPS; ++k) {
-        const auto taken = std::span{_stepLocations}.first(std::size_t(k));
-        int pick = rng().range(0, count - k);
-        while (std::ranges::count(taken, cells[std::size_t(pick)]->location) > 0)
-            pick = (pick + 1) % count;
-        const Cell cell = cells[std::size_t(pick)]->location;
-        _stepLocations[std::size_t(k)] = cell;
-        arrows[std::size_t(k)]->object().position = cellPosition(cell);
-    }
-}
-
-void GameBoy::shuffleSteps()
-{
-    for (std::size_t k = 0; k < STEPS - 1; ++k) {
-        const auto other = std::size_t(rng().range(0, STEPS - 1));
-        std::swap(_arrowIdxs[k], _arrowIdxs[other == k ? k + 1 : other]);
-    }
+    _floor.lay();
+    for (std::size_t i = 0; i < STEPS; ++i)
+        arrows[i]->object().position = cellPosition(_floor._stepLocations[i]);
 }
 
 /// Every arrow is on the floor again, and every tip shows its own.
 void GameBoy::resetTips()
 {
     for (std::size_t k = 0; k < STEPS; ++k) {
-        SpriteRenderer& arrow = *arrows[_arrowIdxs[k]];
+        SpriteRenderer& arrow = *arrows[_floor._arrowIdxs[k]];
         SpriteAnimation& tip = *arrowTip[k];
         arrow.object().show();
         tip.stop();
@@ -120,7 +81,7 @@ std::vector<Cell> GameBoy::stepsLeft() const
 {
     std::vector<Cell> cells;
     for (auto k = std::size_t(_stepCount); k < STEPS && arrowRoot->isActive(); ++k)
-        cells.push_back(_stepLocations[_arrowIdxs[k]]);
+        cells.push_back(_floor.cellOf(k));
     return cells;
 }
 
@@ -131,11 +92,11 @@ void GameBoy::listenForSteps()
 
 void GameBoy::checkStep(Cell loc)
 {
-    const auto i = std::size_t(std::ranges::find(_stepLocations, loc) - _stepLocations.begin());
+    const auto i = std::size_t(std::ranges::find(_floor._stepLocations, loc) - _floor._stepLocations.begin());
     if (i == STEPS || !arrows[i]->object().isActive())
         return;
     stepOnEffect->object().position = arrows[i]->object().position;
-    if (i == _arrowIdxs[std::size_t(_stepCount)])
+    if (i == _floor._arrowIdxs[std::size_t(_stepCount)])
         onRightStep(*arrows[i]);
     else
         onWrongStep();

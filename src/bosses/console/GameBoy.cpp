@@ -38,10 +38,7 @@ void GameBoy::showBoss()
 void GameBoy::playRound()
 {
     gameboyAni->idle();
-    if (_curAttackData->restTime > 0)
-        stepAfter(_curAttackData->restTime, [this] { choose(); });
-    else
-        choose();
+    restBefore([this] { choose(); });
 }
 
 void GameBoy::choose()
@@ -82,12 +79,6 @@ void GameBoy::afterRound()
 {
     gameboyAni->idle();
     flyTo(home(), HOME_TIME).onComplete([this] { startRound(); });
-}
-
-Tween GameBoy::flyTo(Vec2 place, float time)
-{
-    _tweener.kill();
-    return _tweener = ownStep(tween::moveLocal(*tf, place, time));
 }
 
 void GameBoy::onPrinceMoveComplete(Cell loc)
@@ -146,8 +137,8 @@ void GameBoy::dead()
     game().onBossDead();
     game().boss->showCoin(COIN_SHOWER_TIME);
     const bool isDancing = tipRoot->isActive();
-    stopAttack();
-    game().removeEventsListener(this);
+    _missRoutine.stop();
+    onHeroDead();
 
     const Action breakDown = [this] {
         gameboyAni->clear();

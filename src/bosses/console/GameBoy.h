@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bosses/BossBase.h"
+#include "bosses/console/DanceFloor.h"
 #include "bosses/console/Russion.h"
 #include "framework/OwnedPool.h"
 
@@ -12,7 +13,7 @@ class SpriteAnimation;
 /// The console. Each round it draws a card that names one of its three games: falling pieces, a dance, or bees.
 class GameBoy : public BossBase, public common::ITimerEvent {
 public:
-    static constexpr int STEPS = 4;
+    static constexpr int STEPS = DanceFloor::STEPS;
     static constexpr Vec2 BAR_SIZE{74, 8};
 
     GameBoyAnimation* gameboyAni = nullptr;
@@ -57,7 +58,6 @@ private:
     void onBeeComplete();
     void stopAttack();
     void transformBackAndEndRound();
-    Tween flyTo(Vec2 place, float time);
 
     // Falling pieces (RussionAttack.cpp)
     void russion();
@@ -70,7 +70,6 @@ private:
 
     // The dance (DanceAttack.cpp)
     void layArrows();
-    void shuffleSteps();
     void resetTips();
     void setStepCount(int count);
     void listenForSteps();
@@ -90,7 +89,6 @@ private:
     /// The running attack's hooks into every tick of play, and into every step of the hero.
     Action updateHandler;
     std::function<void(Cell)> moveCompleteHandler;
-    Tween _tweener;
 
     SpriteAnimation* russionShiny = nullptr;
     Russion* _curRussion = nullptr; ///< Being drawn, so not falling yet.
@@ -104,8 +102,7 @@ private:
     Animator* stepOnEffect = nullptr;
     std::array<ParticleSystem*, STEPS> arrowSparcle{};
     ParticleSystem* missSparcle = nullptr;
-    std::array<std::size_t, STEPS> _arrowIdxs{0, 1, 2, 3}; ///< The arrow of each step.
-    std::array<Cell, STEPS> _stepLocations{};
+    DanceFloor _floor;
     int _stepCount = 0;
     float _timeCount = 0;
     /// Not one of the round's steps: it plays on through a phase change, and through the death that it deals.

@@ -1,9 +1,12 @@
 #include "bosses/console/GameBoyAnimation.h"
 
+#include "bosses/Figures.h"
 #include "bosses/console/Console.h"
 #include "services/AudioController.h"
 
 namespace {
+
+constexpr BossArt art{"console"};
 
 constexpr int FACE_FRAME_RATE = 2;
 constexpr int HURT_FRAME_RATE = 10;
@@ -20,12 +23,11 @@ constexpr std::array CARDS{"bosses/console/card-blocks", "bosses/console/card-da
 std::vector<GameBoyAnimation::GameBoyAniData> aniDataList()
 {
     using enum GameBoyAnimation::Action;
-    const auto art = [](const std::string& name) { return frames("bosses/console/" + name); };
-    const Frames hurt = art("face-hurt");
-    return {{Idle, art("idle"), 4, art("face-idle"), hurt, CONSOLE_FACE, true},
-            {Pray, art("pray"), 8, art("face-pray"), hurt, CONSOLE_FACE, false},
-            {Russion, art("draw"), 10, art("face-draw"), hurt, CONSOLE_FACE, false},
-            {Dance, art("dance"), 12, {}, {}, CONSOLE_FACE, false}};
+    const Frames hurt = frames(art("face-hurt"));
+    return {{Idle, frames(art("idle")), 4, frames(art("face-idle")), hurt, CONSOLE_FACE, true},
+            {Pray, frames(art("pray")), 8, frames(art("face-pray")), hurt, CONSOLE_FACE, false},
+            {Russion, frames(art("draw")), 10, frames(art("face-draw")), hurt, CONSOLE_FACE, false},
+            {Dance, frames(art("dance")), 12, {}, {}, CONSOLE_FACE, false}};
 }
 
 } // namespace

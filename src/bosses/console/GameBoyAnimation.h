@@ -40,6 +40,8 @@ public:
     Routine pray(int cardIdx, engine::Action callback);
     void stopPray();
     void clear();
+    /// The figure has no death of its own: RobotDead stands in for it.
+    void dead() {}
 
 private:
     void pose(const GameBoyAniData& data);

@@ -1,4 +1,5 @@
-#include "board/MapGenerator.h"
+#include "bosses/CellMarks.h"
+#include "bosses/Figures.h"
 #include "bosses/console/Console.h"
 #include "bosses/console/GameBoy.h"
 #include "bosses/console/GameBoyAnimation.h"
@@ -76,7 +77,7 @@ void GameBoy::buildFloor()
 
     arrowRoot = &root->addChild("arrowRoot");
     for (std::size_t i = 0; i < STEPS; ++i) {
-        arrows[i] = &addSprite(*arrowRoot, "bosses/console/arrow", {0, 0}, BoardOrder::TILE + 1, SortingLayer::Board);
+        arrows[i] = &addFloorMark(*arrowRoot, "bosses/console/arrow");
         arrows[i]->object().rotation = Config::Rotation[i];
         arrows[i]->color = ARROW_COLORS[i];
         arrowSparcle[i] = &addPixelBurst(arrowTip[i]->object(), 12, {ARROW_COLORS.begin(), ARROW_COLORS.end()});
@@ -85,8 +86,7 @@ void GameBoy::buildFloor()
     arrowRoot->hide();
 
     MISS = &addAnimation(*root, "bosses/console/miss", {0, 0}, THROWN + 1);
-    const Frames squash = MISS->_spriteList;
-    MISS->init({squash[0], squash[1], squash[2], squash[0]});
+    MISS->init(inOrder(MISS->_spriteList, {0, 1, 2, 0}));
     MISS->frameRate = 15;
     _missImpact = &addSprite(MISS->object(), "bosses/console/miss-impact", {0, 0}, THROWN).object();
     MISS->object().hide();

@@ -1,6 +1,7 @@
 #include "bosses/console/RobotDead.h"
 
 #include "board/GameController.h"
+#include "bosses/Figures.h"
 #include "bosses/console/Console.h"
 #include "engine/render/ParticleSystem.h"
 #include "services/AudioController.h"
@@ -38,18 +39,15 @@ Routine RobotDead::deadPlay(Action callback)
         co_await seconds(COLOR_TIME);
         face->color = FACE_COLORS[i % FACE_COLORS.size()];
     }
-    dissolve();
+    fallToPixels();
     co_await seconds(END_DELAY);
     callback();
 }
 
-void RobotDead::dissolve()
+void RobotDead::fallToPixels()
 {
     face->object().hide();
     _pixels->play();
     body->material = makeMaterial("pixel-dissolve");
-    const auto show = [this](float amount) { body->material->setFloat("_Amount", amount); };
-    tween::value(
-        object(), [] { return 0.0f; }, show, 1, DISSOLVE_TIME)
-        .ease(Ease::Linear);
+    dissolve(object(), body->material, DISSOLVE_TIME).ease(Ease::Linear);
 }

@@ -10,7 +10,7 @@ public:
 
 private:
     Routine deadPlay(Action callback);
-    void dissolve();
+    void fallToPixels();
 
     SpriteRenderer* body = nullptr;
     SpriteRenderer* face = nullptr;

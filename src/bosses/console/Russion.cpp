@@ -2,6 +2,7 @@
 
 #include "board/GameController.h"
 #include "board/MapGenerator.h"
+#include "bosses/CellMarks.h"
 #include "bosses/console/Console.h"
 #include "hero/Prince.h"
 
@@ -12,9 +13,8 @@ void Russion::awake()
     object().scale = Vec2{SCALE};
     for (std::size_t i = 0; i < BLOCKS; ++i) {
         blocks[i] = &addSprite(object(), "bosses/console/block", {0, 0}, ConsoleOrder::THROWN);
-        _marks[i] = &addSprite(blocks[i]->object(), "bosses/console/block-mark", cellPosition({0, -1}) / SCALE,
-                               BoardOrder::TILE + 1, SortingLayer::Board)
-                         .object();
+        _marks[i] =
+            &addFloorMark(blocks[i]->object(), "bosses/console/block-mark", cellPosition({0, -1}) / SCALE).object();
         _marks[i]->scale = Vec2{1 / SCALE};
     }
 }

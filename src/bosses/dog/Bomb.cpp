@@ -46,7 +46,7 @@ void Bomb::awake()
 {
     tf = &object();
     ani = &tf->add<SpriteAnimation>();
-    tip = &addSprite(*tf->parent(), "bosses/dog/bomb-mark", {0, 0}, FLOOR_MARK_ORDER + 1, SortingLayer::Board).object();
+    tip = &addFloorMark(*tf->parent(), "bosses/dog/bomb-mark").object();
     _blastMarks = &addCellMarks(*tf->parent(), "bosses/dog/blast-mark");
 }
 

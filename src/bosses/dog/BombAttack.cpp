@@ -13,7 +13,7 @@ constexpr Vec2 RELEASE_PLACE{-2, 48};
 
 void Dog::generateBomb()
 {
-    flyTo({tf->position.x, bottomY}, DESCENT_TIME, [this] {
+    flyTo({tf->position.x, bottomY}, DESCENT_TIME).onComplete([this] {
         ani->play(
             CharcterAction::Attack2, 1, [this] { ani->play(CharcterAction::Idle); }, RELEASE_FRAME,
             step([this] { runStep(bombAttack()); }));
@@ -57,6 +57,12 @@ Bomb& Dog::getBomb()
 void Dog::removeBomb(int idx)
 {
     std::erase(_bombGenerateIdxs, idx);
+}
+
+void Dog::clearBombs()
+{
+    for (Bomb& bomb : bombs)
+        bomb.clear();
 }
 
 Routine Dog::onThrowBombComplete()

@@ -53,14 +53,14 @@ Routine Dog::generateBone()
 
     _columnMarks->markColumn(first);
     for (int bone = 0; bone < attack.countI; ++bone) {
-        flyTo(above(bone), bone == 0 ? APPROACH_TIME : SIDESTEP_TIME,
-              [this, next = column(bone + 1), isLast = bone == attack.countI - 1] {
-                  ani->play(CharcterAction::Attack1);
-                  getBone();
-                  _columnMarks->clear();
-                  if (!isLast)
-                      _columnMarks->markColumn(next);
-              });
+        flyTo(above(bone), bone == 0 ? APPROACH_TIME : SIDESTEP_TIME)
+            .onComplete([this, next = column(bone + 1), isLast = bone == attack.countI - 1] {
+                ani->play(CharcterAction::Attack1);
+                getBone();
+                _columnMarks->clear();
+                if (!isLast)
+                    _columnMarks->markColumn(next);
+            });
         if (bone == 0)
             co_await seconds(APPROACH_TIME + SIDESTEP_TIME);
         co_await seconds(bone < attack.countI - 1 ? attack.gapTimeF : HOP_TIME);

@@ -51,12 +51,6 @@ void Dog::init()
     ani->play(CharcterAction::Idle);
 }
 
-void Dog::flyTo(Vec2 place, float duration, Action onArrival)
-{
-    _tweener.kill();
-    _tweener = ownStep(tween::moveLocal(*tf, place, duration).onComplete(std::move(onArrival)));
-}
-
 /// He sniggers, runs through his weapons, and cheers with the one that he will use.
 Routine Dog::choose()
 {
@@ -123,8 +117,7 @@ void Dog::putWeaponsAway()
     stopLazer();
     for (BoneData& bone : boneList)
         putAway(bone);
-    for (Bomb& bomb : bombs)
-        bomb.clear();
+    clearBombs();
 }
 
 void Dog::onHeroDead()
@@ -139,13 +132,13 @@ void Dog::onContinue()
 {
     stopLazer();
     startRound();
-    flyTo(home(), HOMING_TIME);
 }
 
 void Dog::dead()
 {
     game().onBossDead();
     stopLazer();
+    clearBombs(); // their fuses stand still from now on
     fire->stop();
     fire->object().hide();
     ani->playList(ani->dead1, ENDLESS);

@@ -6,10 +6,7 @@
 
 #include <array>
 
-struct BossKind;
-
-BossKind dogKind();
-Object& buildDogEntrance(Object& parent);
+Object& addDogEntrance(Object& parent);
 
 /// Sorting orders of the saucer's pieces, on SortingLayer::Effect.
 namespace DogOrder {
@@ -64,7 +61,6 @@ private:
     void dead() override;
 
     bool isActing() const { return ani->ani->isPlaying(); }
-    void flyTo(Vec2 place, float duration, Action onArrival = {});
     Routine choose();
     void chooseEnd();
     Routine returnHome();
@@ -85,6 +81,7 @@ private:
     std::optional<int> pickBombCell() const;
     Bomb& getBomb();
     void removeBomb(int idx);
+    void clearBombs();
 
     // BoneAttack.cpp
     void buildBones();
@@ -103,5 +100,4 @@ private:
     /// The places in the board's list of spawn cells that this round's burning bombs hold.
     std::vector<int> _bombGenerateIdxs;
     RoutineHandle _sweep;
-    Tween _tweener; ///< The saucer's move.
 };

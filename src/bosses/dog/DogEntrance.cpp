@@ -1,9 +1,12 @@
 #include "bosses/Drama.h"
+#include "bosses/Figures.h"
 #include "bosses/dog/Dog.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
+
+constexpr BossArt art{"dog"};
 
 // The beats of the scene, in seconds
 constexpr float ARRIVED = 1.2f;
@@ -18,7 +21,7 @@ constexpr Vec2 LOOT_PLACES[]{{-30, -175}, {28, -160}, {-4, -190}};
 
 Object& addProp(Object& parent, std::string_view name, Vec2 at, int order)
 {
-    return addSprite(parent, fmt::format("bosses/dog/{}", name), at, order, SortingLayer::Effect).object();
+    return addSprite(parent, art(name), at, order, SortingLayer::Effect).object();
 }
 
 /// The closed saucer swoops in from far away.
@@ -87,7 +90,7 @@ void barkAndLaugh(AnimationState& scene, Object& saucer, SpriteAnimation& figure
 
 } // namespace
 
-Object& buildDogEntrance(Object& parent)
+Object& addDogEntrance(Object& parent)
 {
     auto& drama = parent.addChild("DogEntrance").add<Drama>();
     Object& saucer = drama.addBossPlace().addChild("saucer");
@@ -105,6 +108,5 @@ Object& buildDogEntrance(Object& parent)
     drama.cue(scene, HATCH, "dog/hatch");
     drama.cue(scene, BARK, "dog/bark");
     drama.cue(scene, LAUGH, "dog/laugh");
-    drama.ani->play("Scene");
-    return drama.object();
+    return drama.raiseCurtain();
 }

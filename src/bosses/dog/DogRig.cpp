@@ -1,7 +1,4 @@
-#include "board/MapData.h"
-#include "bosses/BossCatalog.h"
 #include "bosses/dog/Dog.h"
-#include "framework/Data.h"
 
 namespace {
 
@@ -21,31 +18,7 @@ CharacterFrames figureFrames()
     return lists;
 }
 
-Object& buildDog(Object& parent)
-{
-    return parent.addChild("Dog").add<Dog>().object();
-}
-
-void checkSetUp(const Data& data, const BossSetting& boss, const MapData& level)
-{
-    for (const auto& [entry, attack] : attackEntries(data, boss)) {
-        entry.require(attack.countI >= 1, "needs a countI of 1 or more");
-        if (attack.attackType == AttackType::Lazer)
-            entry.require(level.max.x >= 1, "needs a board of two columns or more");
-        else if (attack.attackType == AttackType::Bomb)
-            entry.require(attack.countI < std::ssize(level.grids), "must throw fewer bombs than there are cells");
-        else
-            entry.require(Dog::hasBonesFor(attack), "must keep at most three bones in the air");
-    }
-}
-
 } // namespace
-
-BossKind dogKind()
-{
-    using enum AttackType;
-    return {"dog", "Dog", buildDog, buildDogEntrance, {Lazer, Bomb, Boomerang}, checkSetUp};
-}
 
 SpriteAnimation& addSaucerFire(Object& saucer)
 {

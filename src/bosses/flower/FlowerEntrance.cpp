@@ -82,7 +82,7 @@ void preen(AnimationState& scene, Object& stage, const Orchid& figure)
 
 } // namespace
 
-Object& buildFlowerEntrance(Object& parent)
+Object& addFlowerEntrance(Object& parent)
 {
     auto& drama = parent.addChild("FlowerEntrance").add<Drama>();
     Object& stage = drama.addBossPlace();
@@ -100,6 +100,5 @@ Object& buildFlowerEntrance(Object& parent)
     drama.cue(scene, UNFURL, "flower/unfurl");
     drama.cue(scene, ANGRY, "flower/bloom");
     drama.cue(scene, LAUGH, "flower/laugh");
-    drama.ani->play("Scene");
-    return drama.object();
+    return drama.raiseCurtain();
 }

@@ -2,13 +2,11 @@
 
 #include "board/MapGenerator.h"
 #include "board/backgrounds/FloweyBg.h"
-#include "bosses/BossCatalog.h"
 #include "bosses/BossController.h"
 #include "bosses/flower/Orchid.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
 #include "framework/ColorUtil.h"
-#include "framework/Data.h"
 #include "services/AudioController.h"
 
 namespace {
@@ -18,22 +16,6 @@ constexpr float WHIP_GROWTH_TIME = 0.4f;
 constexpr float FLASH_TIME = 0.14f;
 constexpr float WILTED_TIME = 1;
 constexpr float FADE_TIME = 0.5f;
-
-Object& buildFlower(Object& parent)
-{
-    return parent.addChild("Flowey").add<Flowey>().object();
-}
-
-void checkSetUp(const Data& data, const BossSetting& boss, const MapData& level)
-{
-    for (const auto& [entry, attack] : attackEntries(data, boss)) {
-        entry.require(attack.countI >= 1, "needs a countI of 1 or more");
-        if (attack.attackType == AttackType::Flower)
-            entry.require(attack.countI < std::ssize(level.grids), "must leave a cell for a flower");
-        else
-            entry.require(attack.timeF > 0, "needs a timeF above 0");
-    }
-}
 
 void darkenSky()
 {
@@ -45,13 +27,6 @@ void darkenSky()
 }
 
 } // namespace
-
-BossKind flowerKind()
-{
-    return {
-        "flower",  "Flowey", buildFlower, buildFlowerEntrance, {AttackType::Flower, AttackType::Whip, AttackType::Drop},
-        checkSetUp};
-}
 
 void Flowey::awake()
 {
@@ -69,7 +44,7 @@ void Flowey::init()
 {
     BossBase::init();
     plantWhips();
-    dropShadow = &addSprite(*root, "bosses/flower/drop-mark", {0, 0}, FLOOR_MARK_ORDER, SortingLayer::Board).object();
+    dropShadow = &addFloorMark(*root, "bosses/flower/drop-mark").object();
     dropShadow->hide();
     game().addEventsListener(this);
     darkenSky();
@@ -96,10 +71,8 @@ void Flowey::showBoss()
 
 void Flowey::playRound()
 {
-    if (_curAttackData->restTime <= 0)
-        return startAttack();
-    play("idle");
-    stepAfter(_curAttackData->restTime, [this] { startAttack(); });
+    if (restBefore([this] { startAttack(); }))
+        play("idle");
 }
 
 void Flowey::startAttack()

@@ -6,10 +6,7 @@
 
 #include <map>
 
-struct BossKind;
-
-BossKind flowerKind();
-Object& buildFlowerEntrance(Object& parent);
+Object& addFlowerEntrance(Object& parent);
 
 /// Madame Orchidia, a vain orchid who never leaves her place above the board.
 ///

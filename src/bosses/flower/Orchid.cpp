@@ -1,12 +1,15 @@
 #include "bosses/flower/Orchid.h"
 
+#include "bosses/Figures.h"
 #include "engine/motion/Animator.h"
 
 namespace {
 
+constexpr BossArt art{"flower"};
+
 Object& addPiece(Object& parent, std::string_view name, Vec2 at, int order)
 {
-    return addSprite(parent, fmt::format("bosses/flower/{}", name), at, order).object();
+    return addSprite(parent, art(name), at, order).object();
 }
 
 /// The left and the right half share their pieces' places and angles, through a mirror.
@@ -23,20 +26,12 @@ void turn(AnimationState& state, const std::array<Object*, 2>& pair, const Keys<
         state.rotation(*piece, angles);
 }
 
-Frames inOrder(const Frames& drawn, std::initializer_list<int> order)
-{
-    Frames::List list;
-    for (const int index : order)
-        list.push_back(drawn[index]);
-    return Frames(std::move(list));
-}
-
 } // namespace
 
 Orchid::Orchid(Object& parent)
     : body(parent.addChild("body")), animator(body.add<Animator>()), gown(addPiece(body, "gown", {0, -34}, GOWN)),
       petals(body.addChild("petals", FACE_PLACE)), crest(addPiece(petals, "crest", {0, 0}, PETALS)),
-      face(addAnimation(parent, "bosses/flower/idle", FACE_PLACE, FACE))
+      face(addAnimation(parent, art("idle"), FACE_PLACE, FACE))
 {
     for (const std::size_t side : {0u, 1u}) {
         Object& half = addHalf(petals, side);
@@ -79,7 +74,7 @@ void Orchid::defineStates()
 
 Frames Orchid::faceFrames(std::string_view aniName)
 {
-    const Frames drawn = frames(fmt::format("bosses/flower/{}", aniName));
+    const Frames drawn = frames(art(aniName));
     if (aniName == "idle")
         return inOrder(drawn, {0, 0, 1, 1, 0, 0, 2, 2, 0, 0, 0, 3});
     if (aniName == "dead")
