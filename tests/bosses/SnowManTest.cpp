@@ -156,6 +156,25 @@ TEST_F(SnowManTest, AttacksThatCannotBePlayedAreRefused)
           R"("attackType": "SnowBall", "timeF": 80, "doubleDelay": 10)",
           R"("attackType": "CrossBall", "timeF": 80, "countI": 0)"})
         EXPECT_THROW(withOnly(attack), DataError) << attack;
+
+    // Eggs need open cells: the search for a fifth among four would never end.
+    MapData& level = *board().curMapData;
+    level.restrictBeforeBoss = true;
+    level.minLoc = {0, 0};
+    level.maxLoc = {1, 1};
+    EXPECT_NO_THROW(withOnly(R"("attackType": "SnowBall", "timeF": 80, "valInt": 4)"));
+    EXPECT_THROW(withOnly(R"("attackType": "SnowBall", "timeF": 80, "valInt": 5)"), DataError);
+}
+
+TEST_F(SnowManTest, AStepDuringHisEntranceDoesNothing)
+{
+    run("level 12; press left; wait 20");
+    game().callBoss();
+    run("until boss != null");
+    const Cell before = hero().curPos();
+    run("press right; wait 20; expect boss.rounds == 0");
+    EXPECT_NE(hero().curPos(), before);
+    run("until boss.rounds == 1");
 }
 
 } // namespace

@@ -4,11 +4,20 @@
 #include "bosses/snowman/SnowManDrama.h"
 #include "framework/Data.h"
 
+#include <algorithm>
+
 namespace {
 
 Object& buildSnowMan(Object& parent)
 {
     return parent.addChild("SnowMan").add<SnowMan>().object();
+}
+
+/// He never lifts a level's restriction, so his eggs have only the cells inside it.
+auto openCells(const MapData& level)
+{
+    return std::ranges::count_if(
+        level.grids, [&](Cell cell) { return !level.restrictBeforeBoss || level.isInRestrictedArea(cell); });
 }
 
 void checkAttack(const Data& entry, const BossAttackData& attack, const MapData& level)
@@ -17,7 +26,7 @@ void checkAttack(const Data& entry, const BossAttackData& attack, const MapData&
     if (attack.attackType == AttackType::RollBall) {
         entry.require(attack.countI < SnowMan::PATTERNS, "needs a pattern, countI, of 0 to 2");
     } else if (attack.attackType == AttackType::SnowBall) {
-        entry.require(attack.valInt <= std::ssize(level.grids), "has more eggs, valInt, than the board has cells");
+        entry.require(attack.valInt <= openCells(level), "has more eggs, valInt, than the board has open cells");
         entry.require(attack.doubleDelay < SnowBall::DIGITS, "needs a countdown, doubleDelay, of one digit");
     } else {
         entry.require(attack.countI >= 1, "needs at least one throw, countI");
