@@ -11,6 +11,9 @@
 #include "services/UserDataController.h"
 #include "support/PlayTest.h"
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 constexpr int LEVEL = 11;
@@ -102,6 +105,40 @@ TEST_F(HalloweenTest, RefusesSetUpsThatCouldNotBePlayed)
     EXPECT_FALSE(isAccepted(R"("Head")", R"("Head")")) << "no witch";
     EXPECT_FALSE(isAccepted(R"("callBat")", R"("callBat")")) << "the ghost has no bats";
     EXPECT_FALSE(isAccepted(R"("Head")", R"("callBat")", {7, 7}));
+}
+
+TEST_F(HalloweenTest, BonesCrossDifferentRowsFromAlternateSidesAndAreGoneWhenTheRoundEnds)
+{
+    startQuietFight();
+    const BossAttackData wave = *boss().curAttackData();
+    ASSERT_EQ(wave.attackType, AttackType::Bone);
+    const auto shownBones = [] {
+        auto found = boss().root->getAll<SpriteAnimation>();
+        std::erase_if(found,
+                      [](const SpriteAnimation* each) { return each->object().name != halloween::art("bone-appear"); });
+        return found;
+    };
+
+    std::vector<Vec2> starts; // of each row's first bone
+    std::set<const SpriteAnimation*> before;
+    int appeared = 0;
+    const auto watch = [&] {
+        const auto now = shownBones();
+        for (const SpriteAnimation* bone : now) {
+            appeared += !before.contains(bone);
+            if (std::ranges::count(starts, bone->object().position.y, &Vec2::y) == 0)
+                starts.push_back(bone->object().position);
+        }
+        before = {now.begin(), now.end()};
+        return boss().roundCount() > 1;
+    };
+    ASSERT_GE(ticksUntil(watch), 0);
+
+    EXPECT_TRUE(shownBones().empty());
+    EXPECT_EQ(appeared, wave.countI * wave.valInt);
+    ASSERT_EQ(std::ssize(starts), wave.countI);
+    for (std::size_t row = 0; row < starts.size(); ++row)
+        EXPECT_EQ(starts[row].x > 0, row % 2 == 0) << row;
 }
 
 TEST_F(HalloweenTest, ACueFromBeforeTheHerosDeathStartsNoAttack)

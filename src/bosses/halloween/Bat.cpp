@@ -15,6 +15,8 @@ constexpr float AIM_TIME = 1;
 constexpr float BAT_RADIUS = 15;
 constexpr float LEVEL_MARGIN = 10;
 constexpr float OFF_SCREEN = 0.55f; // of the screen's size, from its middle
+constexpr std::string_view showAudio = "bat-show";
+constexpr std::string_view flyAudio = "bat-fly";
 
 } // namespace
 
@@ -40,7 +42,7 @@ void Bat::show()
     batAni->spr().color.a = 0;
     tweener = tween::alpha(batAni->spr(), 1, FADE_TIME);
     batAni->play(ENDLESS);
-    playSound("bat-show");
+    playSound(showAudio);
 }
 
 void Bat::go(float speed)
@@ -48,9 +50,14 @@ void Bat::go(float speed)
     batAni->stop();
     batAni->setCurFrameIdx(0);
     tweener = tween::shake(object(), AIM_TIME, 10, 50, 15);
-    tweener.onUpdate(
-        [this] { object().rotation = angleOf(hero().tf->worldPosition() - object().worldPosition()) + 90; });
-    tweener.onComplete([this, speed] { fly(speed); });
+    tweener.onUpdate([this] { aim(); }).onComplete([this, speed] { fly(speed); });
+}
+
+void Bat::aim()
+{
+    const Vec2 way = hero().tf->worldPosition() - object().worldPosition();
+    object().rotation = std::remainder(angleOf(way) + 90, 360.0f);
+    logDebug("{}", object().rotation);
 }
 
 Vec2 Bat::target(Vec2 bat, Vec2 prey, Vec2 screen)
@@ -64,7 +71,7 @@ Vec2 Bat::target(Vec2 bat, Vec2 prey, Vec2 screen)
 
 void Bat::fly(float speed)
 {
-    playSound("bat-fly");
+    playSound(flyAudio);
     const Vec2 end =
         target(object().worldPosition(), hero().tf->worldPosition(), {setting()._screenWidth, setting()._screenHeight});
     tweener = tween::move(object(), end, speed).speedBased().ease(Ease::Linear);

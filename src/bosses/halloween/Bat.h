@@ -18,6 +18,7 @@ public:
     static Vec2 target(Vec2 bat, Vec2 prey, Vec2 screen);
 
 private:
+    void aim();
     void fly(float speed);
     void bite();
     void puff();

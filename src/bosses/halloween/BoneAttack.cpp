@@ -5,6 +5,7 @@
 #include "hero/Prince.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace halloween;
 
@@ -16,83 +17,71 @@ constexpr float RATTLE_DELAY = 1.5f;
 constexpr int APPEAR_FRAME_RATE = 12;
 constexpr float APPEAR_TIME = 0.4f;
 constexpr int BONE_ORDER = 940;
+constexpr std::string_view boneAudio = "bone";
+
+bool isShown(const BoneInfo& bone)
+{
+    return bone.tf->isActive();
+}
 
 } // namespace
 
 void Halloween::onWave()
 {
-    _boneListCount = _curAttackData->countI;
-    _boneListGap = _curAttackData->gapTimeF;
-    _boneDir = 1;
-    _boneEachRow = _curAttackData->valInt;
-    _boneLocY.clear();
-    for (int y = 0; y <= maxY; ++y)
-        _boneLocY.push_back(y);
-    for (BoneListInfo& row : bones)
-        row.isActive = false;
     join(&Halloween::boneUpdate);
-    stepAfter(RATTLE_DELAY, [] { playSound("bone"); });
+    runStep(sendBoneWave());
+    stepAfter(RATTLE_DELAY, [] { playSound(boneAudio); });
 }
 
-void Halloween::boneUpdate()
+Routine Halloween::sendBoneWave()
 {
-    if (_boneListCount >= 1 && (_boneListGap += deltaTime()) > _curAttackData->gapTimeF) {
-        _boneListGap -= _curAttackData->gapTimeF;
-        --_boneListCount;
-        startBoneRow();
+    std::vector<int> unusedRows(std::size_t(maxY + 1));
+    std::iota(unusedRows.begin(), unusedRows.end(), 0);
+    for (int sent = 0; sent < _curAttackData->countI; ++sent) {
+        co_await seconds(sent > 0 ? _curAttackData->gapTimeF : 0);
+        const int y = unusedRows[std::size_t(rng().index(unusedRows))];
+        std::erase(unusedRows, y);
+        const Cell left{0, y}, right{maxX, y};
+        runStep(sent % 2 == 0 ? sendBoneRow(right, left) : sendBoneRow(left, right));
     }
-    bool isBusy = _boneListCount > 0;
-    for (BoneListInfo& row : bones)
-        if (row.isActive)
-            isBusy |= updateBoneRow(row);
-    if (!isBusy) {
-        leave(&Halloween::boneUpdate);
-        onRoundEnd();
-    }
+    while (std::ranges::any_of(bones, &BoneListInfo::isActive))
+        co_await nextFrame();
+    leave(&Halloween::boneUpdate);
+    onRoundEnd();
 }
 
-void Halloween::startBoneRow()
+Routine Halloween::sendBoneRow(Cell from, Cell to)
 {
     const auto idle = std::ranges::find(bones, false, &BoneListInfo::isActive);
     BoneListInfo& row = idle != bones.end() ? *idle : bones.emplace_back();
     row.isActive = true;
-    row.frameCount = row.boneCount = row.idx = 0;
-    row.generateCount = 0;
-
-    _boneDir = -_boneDir;
-    const auto drawn = _boneLocY.begin() + rng().index(_boneLocY);
-    const Cell from{_boneDir > 0 ? 0 : maxX, *drawn};
-    const Cell to{maxX - from.x, from.y};
-    _boneLocY.erase(drawn);
+    row.frameCount = row.idx = 0;
     row.startX = cellPosition(from).x;
     row.startY = cellPosition(from).y;
     row.endX = cellPosition(to).x;
-    row.speed = _curAttackData->timeF * float(_boneDir);
+    row.speed = std::copysign(_curAttackData->timeF, row.endX - row.startX);
     _marks.show(from, to, 0, _curAttackData->doubleDelay + APPEAR_TIME);
-}
 
-bool Halloween::updateBoneRow(BoneListInfo& row)
-{
-    if (++row.frameCount > boneFrameRate) {
-        row.frameCount -= boneFrameRate;
-        row.idx = (row.idx + 1) % movingBone.size();
-    }
-    bool isBusy = false;
-    for (BoneInfo& bone : row.boneInfos) {
-        isBusy |= bone.tf->isActive();
-        if (bone.isMoving)
-            moveBone(row, bone);
-    }
-    if (row.boneCount >= _boneEachRow)
-        return isBusy;
-
-    row.generateCount += deltaTime();
-    if (row.generateCount >= _curAttackData->doubleDelay - TIME_EPSILON) {
-        row.generateCount -= _curAttackData->doubleDelay;
-        ++row.boneCount;
+    for (int sent = 0; sent < _curAttackData->valInt; ++sent) {
+        co_await seconds(_curAttackData->doubleDelay);
         showBone(row);
     }
-    return true;
+    while (std::ranges::any_of(row.boneInfos, isShown))
+        co_await nextFrame();
+    row.isActive = false;
+}
+
+void Halloween::boneUpdate()
+{
+    for (BoneListInfo& row : bones) {
+        if (++row.frameCount > boneFrameRate) {
+            row.frameCount -= boneFrameRate;
+            row.idx = (row.idx + 1) % movingBone.size();
+        }
+        for (BoneInfo& bone : row.boneInfos)
+            if (bone.isMoving)
+                moveBone(row, bone);
+    }
 }
 
 void Halloween::moveBone(const BoneListInfo& row, BoneInfo& bone)
@@ -111,7 +100,7 @@ void Halloween::moveBone(const BoneListInfo& row, BoneInfo& bone)
 
 void Halloween::showBone(BoneListInfo& row)
 {
-    auto bone = std::ranges::find_if(row.boneInfos, [](const BoneInfo& each) { return !each.tf->isActive(); });
+    auto bone = std::ranges::find_if_not(row.boneInfos, isShown);
     if (bone == row.boneInfos.end()) {
         SpriteAnimation& made = addAnimation(*root, art("bone-appear"));
         made.frameRate = APPEAR_FRAME_RATE;
@@ -126,10 +115,12 @@ void Halloween::showBone(BoneListInfo& row)
 
 void Halloween::hideBones()
 {
-    for (BoneListInfo& row : bones)
+    for (BoneListInfo& row : bones) {
+        row.isActive = false;
         for (BoneInfo& bone : row.boneInfos) {
             bone.sprAni->stop();
             bone.isMoving = false;
             bone.tf->hide();
         }
+    }
 }

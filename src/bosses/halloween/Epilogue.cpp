@@ -19,7 +19,6 @@ using namespace halloween;
 namespace {
 
 constexpr Vec2 PERCH{11, 142};
-constexpr float BOX_DROP = 54; // canvas units: below the board, where it hides no change of costume
 constexpr float OFF_SCREEN = 50;
 constexpr float FLY_IN_TIME = 2;
 constexpr float NOTICE_TIME = 2.2f;
@@ -28,6 +27,8 @@ constexpr Vec2 GIFT_OFFSET{0, 15};
 constexpr float CHANGE_TIME = 0.2f;
 constexpr float GIFT_TIME = 3.5f;
 constexpr float COIN_PAUSE = 1;
+constexpr std::string_view meOut = "music/presenter";
+constexpr std::string_view FAREWELL_MUSIC = "music/epilogue";
 
 void say(std::initializer_list<std::string_view> keys, Action onComplete = {})
 {
@@ -51,7 +52,7 @@ void Halloween::onWitchDeadComplete()
     game().ui->onAllPass();
     const int victories = prefs().getInt(UserDataController::CACHE_HALLOWEEN_TIME);
     prefs().setInt(UserDataController::CACHE_HALLOWEEN_TIME, victories + 1);
-    audio().playBg(clip(victories == 0 ? "music/presenter" : "music/epilogue"), 0, true);
+    audio().playBg(clip(victories == 0 ? meOut : FAREWELL_MUSIC), 0, true);
 
     if (victories == 0) {
         // Granted with the count, so that it is not lost by leaving before the owl hands it over.
@@ -72,7 +73,6 @@ void Halloween::showPresenter()
     me = &addPresenter(scene(), language == Config::Language_CN || language == Config::Language_CNF);
     me->object().position = {setting()._screenWidth / 2 + OFF_SCREEN, PERCH.y};
     tween::moveLocalX(me->object(), PERCH.x, FLY_IN_TIME);
-    game().ui->dramaText->object().position.y = -BOX_DROP;
     after(NOTICE_TIME, [this] {
         me->play("suprise");
         playSound("owl");

@@ -14,6 +14,7 @@ constexpr float GOUST_SCALE = 0.9f;
 constexpr Vec2 RELEASE_POINT{-6, -60}; // from the boss
 constexpr float FADE_TIME = 0.2f;
 constexpr int CHASING_ORDER = 935;
+constexpr std::string_view ghostAudio = "ghost";
 
 ChasingGoust& addGoust(Object& parent)
 {
@@ -58,7 +59,7 @@ void Halloween::callGoust()
         chase(goust);
     });
     join(&Halloween::goustUpdate);
-    playSound("ghost");
+    playSound(ghostAudio);
     runStep(awaitLanding(&goust));
 }
 

@@ -126,10 +126,8 @@ void Halloween::returnWitch()
 
 void Halloween::doAction()
 {
-    if (_curAttackData->restTime > 0)
-        play(*_body->ani, isGhost() ? IDLE1 : IDLE_W, _curAttackData->restTime, [this] { doChoose(); });
-    else
-        doChoose();
+    if (restBefore([this] { doChoose(); }))
+        play(*_body->ani, isGhost() ? IDLE1 : IDLE_W);
 }
 
 void Halloween::doChoose()
@@ -211,9 +209,7 @@ void Halloween::goustDead()
     setMaterial(defaultMat);
     goustAni->play("dead");
     playSound("ghost-dead");
-    const auto dissolve = [material = defaultMat](float amount) { material->setFloat("_Amount", amount); };
-    _dissolve = tween::value(
-        *tf, [] { return 0.0f; }, dissolve, 1, DISSOLVE_TIME);
+    _dissolve = dissolve(*tf, defaultMat, DISSOLVE_TIME);
     _dissolve.ease(Ease::OutQuad).onComplete([this] {
         witchShow->get<Drama>()->callBack = [this] { onWitchShowComplete(); };
         witchShow->show();

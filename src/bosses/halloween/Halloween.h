@@ -10,7 +10,6 @@
 
 class Bat;
 class WitchPumpkin;
-struct BossKind;
 struct RoleData;
 
 struct BoneInfo {
@@ -29,8 +28,6 @@ struct BoneListInfo {
     float endX = 0;
     float startY = 0;
     bool isActive = false;
-    float generateCount = 0; ///< Seconds since its last bone.
-    int boneCount = 0;
 };
 
 struct ChasingGoust : Component {
@@ -109,10 +106,9 @@ private:
     void witchClear();
 
     // BoneAttack.cpp
+    Routine sendBoneWave();
+    Routine sendBoneRow(Cell from, Cell to);
     void boneUpdate();
-    void startBoneRow();
-    /// False once the row has nothing more to do.
-    bool updateBoneRow(BoneListInfo& row);
     void moveBone(const BoneListInfo& row, BoneInfo& bone);
     void showBone(BoneListInfo& row);
     void hideBones();
@@ -179,12 +175,7 @@ private:
     Tween witchFlyTweener;
 
     Frames movingBone;
-    std::list<BoneListInfo> bones;
-    std::vector<int> _boneLocY; ///< The rows that this wave has not used.
-    int _boneListCount = 0;     ///< Rows still to send.
-    float _boneListGap = 0;
-    int _boneDir = 1;
-    int _boneEachRow = 0;
+    std::list<BoneListInfo> bones; ///< A list, because routines point at its rows.
 
     Object* head = nullptr;
     SpriteAnimation* headSprAni = nullptr;
@@ -214,5 +205,3 @@ constexpr bool isWitchAttack(AttackType type)
 
 /// The pair of the phase table that the witch's first phase follows, if there is one.
 std::optional<Vec2i> findWitchPhase(const BossSetting& setUp);
-
-BossKind halloweenKind();

@@ -111,15 +111,13 @@ void boilCauldron(AnimationState& script, Object& set)
 Object& addGhostEntrance(Object& parent)
 {
     auto& drama = parent.addChild("HalloweenDrama").add<HalloweenDrama>();
-    Object& set = drama.object().addChild("set", game().itemRoot->toWorld(Halloween::PLACE));
-    set.scale = Vec2{board().curMapData->mapScale};
+    Object& set = drama.addBossPlace(Halloween::PLACE);
 
     AnimationState& script = drama.script(4.8f).event(0, [&drama] { drama.onDramaStart(); });
     raiseTomb(script, set);
     circleWisps(script, set);
     raiseGhost(script, set);
-    drama.ani->play("Scene");
-    return drama.object();
+    return drama.raiseCurtain();
 }
 
 Object& addWitchEntrance(Object& boss)

@@ -7,8 +7,9 @@
 
 namespace {
 
-void checkAttack(const Data& entry, const BossAttackData& attack, Cell max)
+void checkAttack(const Data& entry, const BossAttackData& attack, const MapData& level)
 {
+    const Cell max = level.max;
     entry.require(attack.timeF > 0, "must have a timeF above 0");
     switch (attack.attackType) {
     case AttackType::Bone:
@@ -31,11 +32,9 @@ void check(const Data& data, const BossSetting& setUp, const MapData& level)
     const auto witchPhase = findWitchPhase(setUp);
     data["hpAndActionIdx"].require(witchPhase && witchPhase->x > 0, "must have a phase for the witch");
 
-    for (const auto& [entry, attack] : attackEntries(data, setUp)) {
-        entry.require(isWitchAttack(attack.attackType) == (&attack - setUp._dataList.data() >= witchPhase->y),
+    for (int index = 0; const auto& [entry, attack] : attackEntries(data, setUp))
+        entry.require(isWitchAttack(attack.attackType) == (index++ >= witchPhase->y),
                       "is not an attack of the body that fights in its phase");
-        checkAttack(entry, attack, level.max);
-    }
 }
 
 } // namespace
@@ -53,8 +52,9 @@ BossKind halloweenKind()
     using enum AttackType;
     return {.name = "halloween",
             .className = "Halloween",
-            .boss = [](Object& parent) -> Object& { return parent.addChild("Halloween").add<Halloween>().object(); },
+            .boss = addBoss<Halloween>,
             .entrance = halloween::addGhostEntrance,
             .attacks = {Bone, Head, CallGoust, pumpkin, callBat, callSpider},
-            .check = check};
+            .check = check,
+            .checkAttack = checkAttack};
 }

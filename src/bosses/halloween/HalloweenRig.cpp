@@ -11,7 +11,7 @@ void DeadGod::onWave() const
 
 void WitchAni::onCallBat() const
 {
-    halloween::playSound("call-bat");
+    halloween::playSound(callBatAudio);
 }
 
 namespace halloween {
@@ -41,11 +41,6 @@ Animator& addPresenter(Object& parent, bool hasChineseName)
     ani.state("sad", 0.5f).sprite(owl, cycle("owl-sad", 4, 0.5f)).loop();
     ani.state("idle", 2).sprite(owl, {{0, idle[0]}, {1.85f, idle[1]}}).loop();
     return ani;
-}
-
-std::string art(std::string_view id)
-{
-    return "bosses/halloween/" + std::string(id);
 }
 
 void playSound(std::string_view id)

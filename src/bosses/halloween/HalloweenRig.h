@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bosses/Figures.h"
 #include "engine/motion/Animator.h"
 #include "framework/Engine.h"
 
@@ -16,6 +17,8 @@ public:
 /// The same for the witch.
 class WitchAni : public Component {
 public:
+    static constexpr std::string_view callBatAudio = "call-bat";
+
     Action handler;
     Action deadhandler;
 
@@ -27,13 +30,14 @@ public:
 /// The figures of the graveyard's boss, and what its pieces share.
 namespace halloween {
 
+inline constexpr BossArt art{"halloween"};
+
 // From the boss's object
 inline constexpr Vec2 GHOST_NECK{8, -10};
 inline constexpr Vec2 WITCH_SEAT{8, -26};
 /// From the neck.
 inline constexpr Vec2 SKULL_CENTRE{0, 31};
 
-inline constexpr int MARK_ORDER = 200;   ///< On the board's layer, above the tiles.
 inline constexpr int FIGURE_ORDER = 300; ///< Behind whatever stands in the top row.
 inline constexpr int AIR_ORDER = 1100;   ///< In front of whatever stands on the board.
 
@@ -55,7 +59,6 @@ Figure addGhost(Object& parent);
 Figure addWitch(Object& parent);
 Animator& addPresenter(Object& parent, bool hasChineseName);
 
-std::string art(std::string_view id);
 void playSound(std::string_view id);
 /// Keys that step round the frames of `id`, `rate` a second, for `length` seconds.
 Keys<const Sprite*> cycle(std::string_view id, float rate, float length);

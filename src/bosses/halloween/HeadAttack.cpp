@@ -14,6 +14,7 @@ constexpr float HEAD_RADIUS = 30;
 constexpr float APPROACH_TIME = 1;
 constexpr float TURN_SHARE = 0.2f;
 constexpr float RETURN_TIME = 0.5f;
+constexpr std::string_view headAudio = "head";
 
 /// The four corners of the flight, in cells. A dive runs on the line between two columns, and hits both.
 std::array<Vec2, 4> planFlight(int kind, Cell max, int heroColumn)
@@ -41,7 +42,7 @@ void Halloween::headAttack()
     head->show();
     headSprAni->play(ENDLESS);
     play(*goustAni, HEAD_ATTACK);
-    playSound("head");
+    playSound(headAudio);
 
     const auto corners = planFlight(_curAttackData->valInt, {maxX, maxY}, hero().curPos().x);
     const float legTime = _curAttackData->timeF;

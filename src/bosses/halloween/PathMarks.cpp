@@ -1,6 +1,7 @@
 #include "bosses/halloween/PathMarks.h"
 
 #include "board/MapGenerator.h"
+#include "bosses/CellMarks.h"
 #include "bosses/halloween/HalloweenRig.h"
 #include "framework/Setting.h"
 
@@ -18,9 +19,8 @@ void PathMarks::show(Cell from, Cell to, float delay, float duration)
     const Cell way{std::clamp(to.x - from.x, -1, 1), std::clamp(to.y - from.y, -1, 1)};
     const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
     for (int i = 0; i <= steps; ++i) {
-        SpriteRenderer& arrow = _arrows.takeFirst([this]() -> SpriteRenderer& {
-            return addSprite(*root, halloween::art("path-mark"), {0, 0}, halloween::MARK_ORDER, SortingLayer::Board);
-        });
+        SpriteRenderer& arrow =
+            _arrows.takeFirst([this]() -> SpriteRenderer& { return addFloorMark(*root, halloween::art("path-mark")); });
         Object& object = arrow.object();
         object.position = cellPosition(from + way * i);
         object.rotation = steps > 0 ? angleOf(way) : -90;

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr std::string_view witchLaughAudio = "witch-laugh";
+
 /// A random column, or the first unused one to its right. One column is never tried.
 std::optional<int> pickColumn(const std::vector<int>& used, int maxX)
 {
@@ -24,7 +26,7 @@ std::optional<int> pickColumn(const std::vector<int>& used, int maxX)
 void Halloween::callPumpkin()
 {
     play(*witchAni, LAUGH_W);
-    halloween::playSound("witch-laugh");
+    halloween::playSound(witchLaughAudio);
     runStep(showPumpkin(*_curAttackData));
 }
 

@@ -1,4 +1,5 @@
 #include "board/GameController.h"
+#include "bosses/CellMarks.h"
 #include "bosses/halloween/HalloweenRig.h"
 #include "bosses/halloween/WitchPumpkin.h"
 #include "framework/SpriteAnimation.h"
@@ -33,7 +34,7 @@ void PumpkinBullet::charge(Cell cell, Vec2 world)
 
     for (int row = 0; row < cell.y; ++row) {
         SpriteAnimation& tile = _column.takeFirst([this]() -> SpriteAnimation& {
-            return addAnimation(*object().parent(), art("pumpkin-lane"), {0, 0}, MARK_ORDER, SortingLayer::Board);
+            return addAnimation(*object().parent(), art("pumpkin-lane"), {0, 0}, FLOOR_MARK_ORDER, SortingLayer::Board);
         });
         tile.object().position = cellPosition({cell.x, row});
         tile.frameRate = FIRE_FRAME_RATE;

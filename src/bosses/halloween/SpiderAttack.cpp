@@ -25,6 +25,8 @@ constexpr float THREAD_STRETCH = 15;
 
 constexpr int NET_BUMPS = 3;
 constexpr float NET_FADE_TIME = 0.5f;
+constexpr std::string_view spiderShowAudio = "spider-show";
+constexpr std::string_view witchCallSpiderAudio = "call-spider";
 
 Spider& addSpider(Object& parent)
 {
@@ -53,7 +55,7 @@ void Halloween::callSpider()
 {
     netLifeVal = _curAttackData->doubleDelay;
     play(*witchAni, CALL_SPIDER);
-    playSound("call-spider");
+    playSound(witchCallSpiderAudio);
 
     const float initY = setting()._screenHeight / 2 + START_HEIGHT;
     std::vector<int> used;
@@ -84,7 +86,7 @@ void Halloween::lowerSpider(Spider& spider, Vec2 from, float delay)
     spider.hasArrived = false;
     spider.tweener = tween::moveLocalY(spider.object(), hangY, ARRIVAL_TIME).ease(Ease::OutElastic).delay(delay);
     fadeSpider(spider, 0, 1).delay(delay);
-    stepAfter(delay + ARRIVAL_GAP, [] { playSound("spider-show"); });
+    stepAfter(delay + ARRIVAL_GAP, [] { playSound(spiderShowAudio); });
 }
 
 Routine Halloween::spiderAction(float speed, float gap, float inity)
@@ -115,7 +117,7 @@ void Halloween::dropSpider(Spider& spider, float speed, float inity)
                          .append(tween::moveLocalY(body, inity, CLIMB_TIME).ease(Ease::InBounce))
                          .insert(dropTime + LURK_TIME + CLIMB_TIME - SPIDER_FADE_TIME, fadeSpider(spider, 1, 0))
                          .onComplete([&body] { body.hide(); });
-    spider.after((inity - des) / speed * DROP_SOUND_SHARE, [] { playSound("spider-show"); });
+    spider.after((inity - des) / speed * DROP_SOUND_SHARE, [] { playSound(spiderShowAudio); });
 }
 
 void Halloween::witchUpdate()
@@ -134,6 +136,7 @@ void Halloween::checkSpiderHit(const Spider& spd, float life)
         playSound("net");
         net->setParent(*hero().tf, Keep::LocalPosition);
         net->position = {0, 0};
+        net->scale = {1, 1};
     }
     netColorTweener.kill();
     net->get<SpriteRenderer>()->color = WHITE;

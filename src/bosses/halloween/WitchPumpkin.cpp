@@ -2,6 +2,7 @@
 
 #include "board/GameController.h"
 #include "board/MapGenerator.h"
+#include "bosses/CellMarks.h"
 #include "bosses/halloween/HalloweenRig.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,6 +21,7 @@ constexpr float DROP_HEIGHT = 60; // above half a screen
 constexpr float FALL_TIME = 1;
 constexpr float LANDING_RADIUS = 15;
 constexpr float BREAK_TIME = 0.3f;
+constexpr float SHAKE_TIME = 0.3f;
 constexpr int BUMPS = 3;
 constexpr int STANDING_ORDER = 925;
 
@@ -30,7 +32,7 @@ void WitchPumpkin::awake()
     Object& stage = *object().parent();
     object().scale = Vec2{SCALE};
     _picture = &addSprite(object(), art("pumpkin-fall"));
-    shadow = &addSprite(stage, art("pumpkin-shadow"), {0, 0}, MARK_ORDER, SortingLayer::Board).object();
+    shadow = &addFloorMark(stage, art("pumpkin-shadow")).object();
     deadEffect = &addParticles(stage, {.sprites = frames(art("pumpkin-chip")),
                                        .burst = 8,
                                        .speed = {60, 130},
@@ -112,7 +114,7 @@ void WitchPumpkin::onHit()
         return;
     --count;
     tweener.kill();
-    tweener = tween::shake(object(), 0.3f, 10, 50, 10).onComplete([this] {
+    tweener = tween::shake(object(), SHAKE_TIME, 10, 50, 10).onComplete([this] {
         if (count <= 0)
             dead();
     });

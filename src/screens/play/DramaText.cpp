@@ -6,6 +6,10 @@
 
 namespace {
 
+// Below the board, where the box hides nothing of the scene, with the button on its upper edge.
+constexpr Vec2 BOX_PLACE{0, -100};
+constexpr Vec2 BUTTON_PLACE{30, 28};
+
 /// The typing keeps its pace in slow motion.
 Wait realSeconds(float time)
 {
@@ -82,9 +86,9 @@ void DramaText::update()
 
 void DramaText::awake()
 {
-    Object& box = ui::image(object(), "ui/dialogue", {0, -46}, {132, 48}).object();
+    Object& box = ui::image(object(), "ui/dialogue", BOX_PLACE, {132, 48}).object();
     content = &ui::label(box, {}, {0, 0}, {114, 36}, ui::heading(8.5f).aligned(Align::Left));
-    auto& button = ui::textButton(box, {}, {30, -26}, ui::SMALL_BUTTON, ui::Hue::Green, "DramaText.clickBtn1",
+    auto& button = ui::textButton(box, {}, BUTTON_PLACE, ui::SMALL_BUTTON, ui::Hue::Green, "DramaText.clickBtn1",
                                   [this] { clickBtn1(); });
     btn1 = &button.object();
     btntxt1 = button.caption;
