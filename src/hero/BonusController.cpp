@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int ITEM_ORDER = 916; // in front of a star, which must not hide a trap
-constexpr float ITEM_SCALE = 1.1f;
+constexpr float ITEM_SCALE = 1.25f;
 constexpr float DROP_HEIGHT = 26;
 constexpr float DROP_TIME = 0.45f;
 constexpr float WARNING_TIME = 2;

@@ -2,6 +2,7 @@
 #include "board/MapGenerator.h"
 #include "board/hazards/MapItemController.h"
 #include "effects/TvEffectTest.h"
+#include "hero/Pilot.h"
 #include "hero/Prince.h"
 #include "hero/RoleBullet.h"
 #include "services/AudioController.h"
@@ -78,6 +79,7 @@ void Prince::onBeeStart(float bulletY, Config::BoolFunc<Vec2> checkHit)
     };
     _curRoutine = after(SWITCH_TIME, [this, openFire] {
         ani->playList(global().prefabSetting->planes, ENDLESS);
+        seatPilot(*ani);
         transferTo(BEE_START, openFire);
     });
 }

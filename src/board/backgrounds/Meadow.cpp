@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Color STORM_LIGHT{0.42f, 0.45f, 0.62f, 1};
+constexpr Color STORM_LIGHT{0.40f, 0.46f, 0.78f, 1};
 constexpr float DARKENING_TIME = 0.5f;
 constexpr float CLOUDS_GONE_TIME = 0.6f;
 

@@ -58,7 +58,7 @@ void BonusUpgradeView::buildDetails()
         stars.push_back(&ui::image(details, "ui/star-empty", {0, -71}));
         ui::animation(stars.back()->object(), "ui/star-burst", {0, 0}, 15).object().hide();
     }
-    introTxt = &ui::label(details, "", {0, 0}, {118, 19}, ui::body(7.5f));
+    introTxt = &ui::label(details, "", {0, 0}, {118, 21}, ui::body(8.5f));
     introTxt2 = &ui::label(details, "", {0, -108}, {116, 12}, ui::heading(8, ui::ACCENT));
 }
 

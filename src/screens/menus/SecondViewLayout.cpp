@@ -73,9 +73,9 @@ void SecondView::buildCard()
 
     for (std::size_t i = 0; i < ATTRIBUTES; ++i) {
         Object& row = card.addChild("attribute");
-        ui::image(row, "ui/rounded", {0, 0}, {118, 10}).color = rgb(0xf5dcae);
-        titleText[i] = &ui::label(row, "", {-41, 0}, {30, 10}, ui::number(8, ui::ACCENT));
-        attriText[i] = &ui::label(row, "", {16, 0}, {80, 10}, ui::number(7.5f, ui::INK).aligned(Align::Left));
+        ui::image(row, "ui/rounded", {0, 0}, {120, 11}).color = rgb(0xf5dcae);
+        titleText[i] = &ui::label(row, "", {-41, 0}, {32, 11}, ui::number(8.5f, ui::ACCENT));
+        attriText[i] = &ui::label(row, "", {17.5f, 0}, {81, 11}, ui::number(8.5f, ui::INK).aligned(Align::Left));
     }
     content = &ui::label(card, "", {0, 0}, {118, 18}, ui::body(7));
 }

@@ -16,7 +16,7 @@ using Condition = RoleData::RoleUnlockCondition;
 
 constexpr float HEART_PITCH = 12;
 constexpr float HEARTS_HEIGHT = 13;
-constexpr float ROW_HEIGHT = 11;
+constexpr float ROW_HEIGHT = 12;
 
 bool isForSale(const RoleData& data)
 {

@@ -59,7 +59,7 @@ void SevenDayReward::awake()
     auto& claim = ui::textButton(*content, "", {0, -82}, {78, 22}, ui::Hue::Green, "SevenDayReward.onClickGet",
                                  [this] { onClickGet(); });
     getText = claim.caption;
-    getArrow = &claim.face->object().addChild("getArrow", {-24, -3});
+    getArrow = &claim.face->object().addChild("getArrow", {-24, -4.5f});
     arrow = &ui::image(*getArrow, "ui/icon-gift").object();
     menu::addCloseButton(*content, "SevenDayReward.onClickClose", [this] { onClickClose(); });
 

@@ -41,7 +41,7 @@ void GameOverView::buildCorners()
 {
     auto& purse = ui::anchor(ui::coinPill(*content, {27, -14}, 46), ui::Edge::TopLeft);
     totalText = purse.amount;
-    auto& more = ui::iconButton(purse.object(), "plus", {29, 0.5f}, ui::Hue::Green, "GameOverView.onClickCoin",
+    auto& more = ui::iconButton(purse.object(), "plus", {32, 0.5f}, ui::Hue::Green, "GameOverView.onClickCoin",
                                 [this] { onClickCoin(); });
     more.object().scale = Vec2{0.75f};
     ui::anchor(ui::iconButton(*content, "settings", {-14, -13}, ui::Hue::Lilac, "GameOverView.clickSetting",
