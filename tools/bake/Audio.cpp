@@ -135,8 +135,11 @@ Product finishClip(Wave wave, Level level, double windowSeconds, const fs::path&
     const double crestDb = 20 * std::log10(wave.peak() / loudness);
     // Turning the whole sound down to fit would leave it out of level, so a recipe this spiky is to be mended.
     if (loudnessDb + crestDb > level.peakDb)
-        throw Error(source, fmt::format("its peaks stand {:.1f} dB above its loudness, and only {:.1f} dB fit", crestDb,
-                                        level.peakDb - loudnessDb));
+        throw Error(
+            source,
+            fmt::format(
+                "its peaks stand {:.1f} dB above its loudness, and only {:.1f} dB fit: soften its sharpest peaks",
+                crestDb, level.peakDb - loudnessDb));
     wave.amplify(gainOf(loudnessDb) / loudness);
     return {{{name + ".ogg", encodeOgg(wave, ceiling, source)}},
             {{CLIP_INDEX, fmt::format("{} {:.6f}\n", name, wave.seconds())}}};
