@@ -39,10 +39,19 @@ protected:
         game().bullet->pause();
         game().star->onReduce();
         game().star->onBossShowStart();
-        const BossKind kind{.boss = [](Object& parent) -> Object& { return parent.addChild().add<Dummy>().object(); }};
-        game().boss->startBoss({kind, setUpWith("[[4, 2], [2, 5]]")},
-                               [](Object& parent) -> Object& { return parent.addChild(); });
+        stage("[[4, 2], [2, 5]]");
         game().boss->onDramaEnd();
+    }
+
+    /// A new encounter, in place of the one before. Its entrance is `staged`.
+    void stage(std::string_view phases)
+    {
+        game().boss->clearCurBoss();
+        const BossKind kind{.boss = [](Object& parent) -> Object& { return parent.addChild().add<Dummy>().object(); }};
+        game().boss->startBoss({kind, setUpWith(phases)}, [](Object& parent) -> Object& {
+            staged = &parent.addChild("drama").add<Drama>();
+            return staged->object();
+        });
         boss = static_cast<Dummy*>(game().boss->current());
     }
 
@@ -53,6 +62,7 @@ protected:
     }
 
     Dummy* boss = nullptr;
+    static inline Drama* staged = nullptr;
 };
 
 TEST_F(BossBaseTest, PhasesLoopTheirAttacksAndPlayAnOpenerOnce)
@@ -71,6 +81,18 @@ TEST_F(BossBaseTest, PhasesLoopTheirAttacksAndPlayAnOpenerOnce)
     // Past the table's last pair, one pair closes it, and no hit adds another.
     run("wound");
     EXPECT_EQ(boss->bossData().hpAndActionIdx, (std::vector<Vec2i>{{4, 2}, {2, 5}, {-999, 6}}));
+}
+
+TEST_F(BossBaseTest, WithoutAPhaseTableTheWholeListLoopsToTheEnd)
+{
+    stage("[]");
+    game().boss->onDramaEnd();
+    endRounds(7);
+    run("wound; wound; wound; wound; wound");
+    endRounds(1);
+    EXPECT_EQ(boss->played, "01234501" // an attack that is not a phase's first loops whatever it says
+                            "2");
+    EXPECT_TRUE(boss->bossData().hpAndActionIdx.empty());
 }
 
 TEST_F(BossBaseTest, StepsLeftOverFromAnotherRoundDoNothing)
@@ -140,14 +162,6 @@ TEST_F(BossBaseTest, AShowerThrowsACoinEveryTenthOfASecond)
     }
 }
 
-Drama* staged = nullptr;
-
-Object& stageDrama(Object& parent)
-{
-    staged = &parent.addChild("drama").add<Drama>();
-    return staged->object();
-}
-
 TEST_F(BossBaseTest, AnEntranceEndsInTheFightUnlessItHasAContinuation)
 {
     struct Case {
@@ -156,9 +170,7 @@ TEST_F(BossBaseTest, AnEntranceEndsInTheFightUnlessItHasAContinuation)
     };
     for (const Case each : {Case{true, false}, Case{false, false}, Case{false, true}}) {
         SCOPED_TRACE(fmt::format("callBack {}, showAfterBossShow {}", each.hasCallBack, each.showAfterBossShow));
-        game().boss->clearCurBoss();
-        const BossKind kind{.boss = [](Object& parent) -> Object& { return parent.addChild().add<Dummy>().object(); }};
-        game().boss->startBoss({kind, setUpWith("[]")}, stageDrama);
+        stage("[]");
         bool continued = false;
         if (each.hasCallBack)
             staged->callBack = [&] { continued = true; };
@@ -178,9 +190,7 @@ TEST_F(BossBaseTest, AnEntrancesLoopingSoundsEndWithIt)
         return std::ranges::count_if(scene().getAll<AudioSource>(),
                                      [hum](const AudioSource* each) { return each->clip == hum && each->isPlaying(); });
     };
-    game().boss->clearCurBoss();
-    const BossKind kind{.boss = [](Object& parent) -> Object& { return parent.addChild().add<Dummy>().object(); }};
-    game().boss->startBoss({kind, setUpWith("[]")}, stageDrama);
+    stage("[]");
     staged->audios = {hum, hum};
 
     staged->StopAudio(1); // never played
