@@ -130,6 +130,22 @@ TEST_F(BossBaseTest, AStarWoundsWhenItsBeamArrivesUnlessTheHeroDiesFirst)
     run("until star != null 215");
 }
 
+TEST_F(BossBaseTest, ATangleHoldsBackTheStarsButTheOneItPlaces)
+{
+    game().boss->onTangleStart();
+    game().boss->onTangleStart();
+    game().boss->tangleTofinish(hero().curPos()); // eaten as soon as it is out
+    run("wait 65; expect boss.hp == 5; wait 400; expect star == null");
+    game().boss->onTangleEnd();
+    game().boss->onTangleEnd();
+    run("until star != null 215");
+
+    game().boss->onTangleStart();
+    killHero();
+    revive();
+    run("until star != null 215");
+}
+
 TEST_F(BossBaseTest, AStarWithNowhereToGoStillAvoidsAHole)
 {
     board().sortedMapData[0][0] = nullptr; // the first star is measured from here
