@@ -40,8 +40,10 @@ void MapGenerator::onEatStar(int star)
         return;
     const int idx = int(threshold - endlessReduceStar.begin());
     audio().play("board/crumble-warning");
+    const Frames& crash = bgObj->get<EndLessBg>()->crashSprs;
     for (const Cell cell : rimOf(curMapData->max.x - idx)) {
         SpriteRenderer& tile = *getGridData(cell)->tile;
+        tile.sprite = crash[0]; // cracked through while it trembles
         tween::color(tile, DOOMED, TINT_TIME);
         tween::shake(tile.object(), TREMBLE_TIME, 10, 10, 30).onComplete([this, cell, idx] { crumble(cell, idx); });
     }

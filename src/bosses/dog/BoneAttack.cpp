@@ -51,15 +51,15 @@ Routine Dog::generateBone()
     const auto column = [first, columns = maxX + 1](int bone) { return (first + bone) % columns; };
     const auto above = [this, column](int bone) { return Vec2{cellPosition({column(bone), 0}).x, bottomY}; };
 
-    _columnMarks->markColumn(first);
+    _boneMarks->markColumn(first);
     for (int bone = 0; bone < attack.countI; ++bone) {
         flyTo(above(bone), bone == 0 ? APPROACH_TIME : SIDESTEP_TIME)
             .onComplete([this, next = column(bone + 1), isLast = bone == attack.countI - 1] {
                 ani->play(CharcterAction::Attack1);
                 getBone();
-                _columnMarks->clear();
+                _boneMarks->clear();
                 if (!isLast)
-                    _columnMarks->markColumn(next);
+                    _boneMarks->markColumn(next);
             });
         if (bone == 0)
             co_await seconds(APPROACH_TIME + SIDESTEP_TIME);

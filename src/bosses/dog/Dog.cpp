@@ -46,6 +46,7 @@ void Dog::init()
 {
     BossBase::init();
     _columnMarks = &addCellMarks(*root, "bosses/dog/blast-mark");
+    _boneMarks = &addCellMarks(*root, "bosses/dog/bone-mark");
     buildLazer();
     buildBones();
     ani->play(CharcterAction::Idle);
@@ -115,6 +116,7 @@ Routine Dog::reel()
 void Dog::putWeaponsAway()
 {
     stopLazer();
+    _boneMarks->clear();
     for (BoneData& bone : boneList)
         putAway(bone);
     clearBombs();
@@ -125,12 +127,14 @@ void Dog::onHeroDead()
     if (_sweep.isRunning()) // it plays to its end
         return;
     _columnMarks->clear();
+    _boneMarks->clear();
     ani->play(CharcterAction::Idle);
 }
 
 void Dog::onContinue()
 {
     stopLazer();
+    _boneMarks->clear();
     startRound();
 }
 
@@ -138,6 +142,7 @@ void Dog::dead()
 {
     game().onBossDead();
     stopLazer();
+    _boneMarks->clear();
     clearBombs(); // their fuses stand still from now on
     fire->stop();
     fire->object().hide();

@@ -94,6 +94,7 @@ private:
     SpriteAnimation* effect = nullptr; ///< The ring that bursts from the muzzle.
     std::array<SpriteAnimation*, 3> deadAnis{};
     CellMarks* _columnMarks = nullptr;
+    CellMarks* _boneMarks = nullptr; ///< The column that the next bone comes down.
 
     int attackCount = 0;    ///< Sweeps or throws so far in this round.
     int randomLazerIdx = 0; ///< The column in which the last sweep began.

@@ -71,6 +71,7 @@ void Radio::warnOfLongBar(int row, float startX)
         return addSprite(*root, "bosses/radio/rap-warning", {0, 0}, 0, SortingLayer::Effect);
     });
     warning.object().position = {startX - std::copysign(WARNING_INSET, startX), cellPosition({0, row}).y};
+    warning.object().scale = {std::copysign(1.0f, startX), 1}; // the arrow points the way the bar will go
     warning.startRoutine(changeColor(&warning));
     audio().play("radio/rap-warning");
 }
