@@ -159,6 +159,8 @@ TEST_F(PlayScreenTest, TheResultsOffersPayOnceHoweverOftenTheyAreTapped)
     play();
     showResult(40);
     EXPECT_FALSE(canReach("GameOverView.onClickDailyReward"));
+    showResult(0);
+    EXPECT_FALSE(canReach("GameOverView.onClickVideo")) << "nothing to double";
 }
 
 TEST_F(PlayScreenTest, SharingIsOfferedUntilItHasWonItsRole)
