@@ -118,6 +118,7 @@ TEST_F(DialogsTest, FreeCoinsClimbTheLadderAndStartOverTheNextDay)
 
     watchForCoins();
     EXPECT_EQ(userData().coin(), before + 350);
+    EXPECT_TRUE(shows("+ 250")) << "the celebration shows what the last rung paid";
     EXPECT_TRUE(shows("100"));
     EXPECT_TRUE(shop->box->countDown->text().starts_with("13:59:"));
     EXPECT_FALSE(canReach("CoinPopupBox.onClickOk"));

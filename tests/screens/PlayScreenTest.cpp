@@ -66,6 +66,15 @@ TEST_F(PlayScreenTest, HeartsKeepTheirPlacesUntilTheNextLevel)
     EXPECT_EQ(hud().hpBar->value(), 0) << "the bar counts this level's stars, not the run's";
 }
 
+TEST_F(PlayScreenTest, TheBannerNamesTheLevel)
+{
+    play(0);
+    for (const auto& [level, banner] : {std::pair{1, "Level 2\nMeadow"}, {10, "Endless Mode"}, {11, "Meadow"}}) {
+        hud().init(level, "Meadow", 10, 2, 0);
+        EXPECT_EQ(hud().transferText->plainText(), banner) << level;
+    }
+}
+
 TEST_F(PlayScreenTest, BeamsAimAtTheEndOfTheBossBarOnEveryScreen)
 {
     for (const Vec2i size : {Vec2i{540, 960}, {540, 1170}, {768, 1024}}) {
@@ -150,6 +159,8 @@ TEST_F(PlayScreenTest, TheResultsOffersPayOnceHoweverOftenTheyAreTapped)
     play();
     showResult(40);
     EXPECT_FALSE(canReach("GameOverView.onClickDailyReward"));
+    showResult(0);
+    EXPECT_FALSE(canReach("GameOverView.onClickVideo")) << "nothing to double";
 }
 
 TEST_F(PlayScreenTest, SharingIsOfferedUntilItHasWonItsRole)

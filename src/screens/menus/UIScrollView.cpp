@@ -155,8 +155,11 @@ bool UIScrollView::glide(int axis)
         scrollX(step);
     else
         scrollY(step);
-    const float left = std::abs(_target[axis] - _content->position[axis]);
-    return left < std::max(std::abs(_lastSpeed[axis] * deltaTime()), AT_REST);
+    const float after = _content->position[axis];
+    // Held at an edge, it would strain towards a target past it for ever.
+    const bool atEdge = std::abs(after - (before + step)) > AT_REST;
+    const float left = std::abs(_target[axis] - after);
+    return atEdge || left < std::max(std::abs(_lastSpeed[axis] * deltaTime()), AT_REST);
 }
 
 void UIScrollView::stopGliding()

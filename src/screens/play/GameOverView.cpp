@@ -64,7 +64,7 @@ void GameOverView::show(int score, int best, int coin, bool isNewRecord, bool is
     userData().addEventListener(this);
 
     doubleRewardView->object().hide();
-    doubleReward->show();
+    doubleReward->setActive(coin > 0); // a game without coins leaves nothing to double
     dailyReward->setActive(isDailyRewardDue());
     rankBtn->hide();
     // After a story game the play button itself leads to the hub.

@@ -134,6 +134,14 @@ TEST_F(Chapters, TheScrollViewKeepsToItsBoundsAndToOneAxisWhenLocked)
 {
     open(0, 1);
     UIScrollView& view = *hub().level->scrollView;
+    view.setDisFromTop(30);
+    view.onDown(view.object(), {});
+    view.onDrag(view.object(), {.delta = {0, -30}});
+    view.onUp(view.object(), {});
+    tick(60);
+    EXPECT_EQ(view.disFromTop(), 0);
+    EXPECT_FALSE(common::TimerManager::instance().listeners.contains(&view)) << "a throw past an edge ends there";
+
     view.scrollY(1000);
     EXPECT_EQ(view.disFromTop(), view.contentHeight() - view.height());
     view.setContentHeight(10);
