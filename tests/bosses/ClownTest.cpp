@@ -57,6 +57,29 @@ TEST_F(ClownTest, EachHandDealsToItsOwnRows)
     }
 }
 
+TEST_F(ClownTest, ACardOrABallHurtsOnlyAHeroInItsWay)
+{
+    // The right hand alone deals to rows 4, 2 and 0; the hero waits out the rest on one of them, or between two.
+    for (const int row : {2, 3}) {
+        startWith({.attackType = ClownPoker, .timeF = 1, .gapTimeF = 0.5f, .countI = 0, .restTime = 1.5f});
+        while (hero().curPos().y != row)
+            run(hero().curPos().y < row ? "press up; wait 12" : "press down; wait 12");
+        hero().cancelUnbreakable();
+        run("until boss.rounds == 2 300; wait 70");
+        EXPECT_EQ(hero().hitCount(), row % 2 == 0 ? 1 : 0) << "on row " << row;
+    }
+    // A ball keeps to the column that it was thrown at, and hurts as it lands on the hero's row.
+    for (const bool stepsAside : {false, true}) {
+        startWith({.attackType = ClowBall, .timeF = 0.5f, .countI = 1});
+        hero().cancelUnbreakable();
+        ASSERT_GE(ticksUntil([] { return !troupe().main->balls.empty(); }), 0);
+        if (stepsAside)
+            run(hero().curPos().x > 0 ? "press left" : "press right");
+        ASSERT_GE(ticksUntil([] { return troupe().main->balls[0]->isDead; }, 300), 0);
+        EXPECT_EQ(hero().hitCount(), stepsAside ? 0 : 1) << (stepsAside ? "aside" : "still");
+    }
+}
+
 TEST_F(ClownTest, ARollHurtsWhereItLandsAndBreaksAtTheThirdBump)
 {
     startWith({.attackType = ClownRoll, .gapTimeF = 1, .countI = 1});

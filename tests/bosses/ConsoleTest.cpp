@@ -173,6 +173,18 @@ TEST_F(ConsoleTest, ShotsReachEveryPlaceOfBothFormations)
     }
 }
 
+TEST_F(ConsoleTest, ADiverHurtsAHeroWhoStaysInItsPath)
+{
+    for (const std::size_t formation : {0u, 1u}) {
+        restart();
+        reachBees(formation);
+        run("until hero.input == true 40");
+        hero().cancelUnbreakable();
+        hero().roleBullet->clear(); // so that no shot meets the diver first
+        EXPECT_GE(ticksUntil([] { return hero().hitCount() > 0; }, 600), 0) << formation;
+    }
+}
+
 TEST_F(ConsoleTest, HoweverAWaveEndsTheHeroIsOutOfBeeMode)
 {
     enum End { HeroDies, PhaseChanges, BossDies };
