@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/motion/Animator.h"
 #include "framework/Bar.h"
+#include "framework/ColorUtil.h"
 #include "framework/EventTriggerListener.h"
 #include "framework/GlobalController.h"
 #include "framework/PlayAnimationOnTimer.h"
@@ -112,6 +113,27 @@ TEST_F(UiHelpersTest, AnImageAnimationFollowsTheTimeScale)
     run(24);
     EXPECT_TRUE(done);
     EXPECT_EQ(animation.spr().sprite, sprite("ui/coin-spin-2"));
+}
+
+TEST_F(UiHelpersTest, AFadeEndsOnTheColourOfItsStartAndReachesOnlyShownChildren)
+{
+    SpriteRenderer& root = addSprite(scene(), "ui/star");
+    SpriteRenderer& shown = addSprite(root.object(), "ui/star");
+    SpriteRenderer& hidden = addSprite(root.object(), "ui/star");
+    hidden.object().hide();
+    root.color = {1, 0, 0, 1};
+
+    ColorUtil::doFade(root, 0, 0.5f);
+    tick(10);
+    root.color.r = 0.2f; // someone tints it on the way
+    tick(20);
+    EXPECT_EQ(root.color, Color(1, 0, 0, 0));
+
+    ColorUtil::toAlphaWithChildren(root, 0.5f);
+    EXPECT_EQ(Vec2(shown.color.a, hidden.color.a), Vec2(0.5f, 1));
+    ColorUtil::doFadeWithChildrenSpr(root.object(), 0, 0.5f);
+    tick(30);
+    EXPECT_EQ(Vec2(shown.color.a, hidden.color.a), Vec2(0, 1));
 }
 
 TEST_F(UiHelpersTest, ABarClampsLabelsAndTweensDuringAPause)
