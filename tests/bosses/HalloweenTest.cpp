@@ -5,9 +5,11 @@
 #include "bosses/Icon.h"
 #include "bosses/halloween/Bat.h"
 #include "bosses/halloween/WitchPumpkin.h"
+#include "engine/canvas/Slider.h"
 #include "engine/core/Preferences.h"
 #include "framework/Data.h"
 #include "hero/RoleSetting.h"
+#include "screens/play/MainUI.h"
 #include "services/UserDataController.h"
 #include "support/PlayTest.h"
 
@@ -82,6 +84,28 @@ TEST(BatTest, FliesThroughTheHeroToBeyondTheScreen)
     EXPECT_LT(distance(Bat::target({-140, -130}, {-40, -30}, screen), {60, 70}), 0.01f);
 }
 
+TEST(HeadFlightTest, DivesBesideTheHeroAndClimbsFurtherIn)
+{
+    for (const Cell max : {Cell{4, 4}, Cell{5, 3}}) {
+        for (int column = 0; column <= max.x; ++column) {
+            SCOPED_TRACE(fmt::format("board {}x{}, hero in column {}", max.x + 1, max.y + 1, column));
+            const auto [above, below, turn, out] = planHeadFlight(0, max, column);
+            const auto isBetweenColumns = [max](float x) { return x > 0 && x < float(max.x); };
+            EXPECT_EQ(std::abs(above.x - float(column)), 0.5f) << "the dive hits the hero's column";
+            EXPECT_TRUE(isBetweenColumns(above.x)) << "and one more of the board";
+            EXPECT_EQ(turn.x - above.x, 2 * float(column <= (max.x - 1) / 2 ? 1 : -1)) << "then turns inwards";
+            EXPECT_TRUE(isBetweenColumns(turn.x));
+            EXPECT_EQ(below, (Vec2{above.x, -1}));
+            EXPECT_EQ(above.y, float(max.y + 1));
+            EXPECT_EQ(out, (Vec2{turn.x, above.y}));
+        }
+    }
+    // The sweeps run along the top row from outside the board, and back two rows lower.
+    using Flight = std::array<Vec2, 4>;
+    EXPECT_EQ(planHeadFlight(1, {4, 4}, 2), (Flight{{{-1, 4}, {5, 4}, {5, 2}, {-1, 2}}}));
+    EXPECT_EQ(planHeadFlight(2, {4, 4}, 2), (Flight{{{5, 4}, {-1, 4}, {-1, 2}, {5, 2}}}));
+}
+
 TEST_F(HalloweenTest, RefusesSetUpsThatCouldNotBePlayed)
 {
     run("level 11");
@@ -139,6 +163,25 @@ TEST_F(HalloweenTest, BonesCrossDifferentRowsFromAlternateSidesAndAreGoneWhenThe
     ASSERT_EQ(std::ssize(starts), wave.countI);
     for (std::size_t row = 0; row < starts.size(); ++row)
         EXPECT_EQ(starts[row].x > 0, row % 2 == 0) << row;
+}
+
+TEST_F(HalloweenTest, EachBodyFightsUnderABarOfItsOwn)
+{
+    startQuietFight();
+    const Slider& bar = *game().ui->hpBar;
+    const int witchHp = witchPhase().x, ghostHp = boss().hp() - witchHp;
+    EXPECT_EQ(bar.maxValue(), float(ghostHp));
+    EXPECT_EQ(bar.value(), float(ghostHp));
+    run("wound");
+    EXPECT_EQ(bar.value(), float(ghostHp - 1));
+    woundTo(witchHp);
+    EXPECT_EQ(bar.value(), 0) << "the ghost is beaten";
+
+    ASSERT_GE(ticksUntil([] { return boss().witchAni->object().isShown(); }), 0);
+    EXPECT_EQ(bar.maxValue(), float(witchHp));
+    EXPECT_EQ(bar.value(), float(witchHp));
+    run("wound");
+    EXPECT_EQ(bar.value(), float(witchHp - 1));
 }
 
 TEST_F(HalloweenTest, ACueFromBeforeTheHerosDeathStartsNoAttack)

@@ -6,6 +6,7 @@
 #include "bosses/halloween/PathMarks.h"
 #include "framework/SpriteAnimation.h"
 
+#include <array>
 #include <list>
 
 class Bat;
@@ -205,3 +206,8 @@ constexpr bool isWitchAttack(AttackType type)
 
 /// The pair of the phase table that the witch's first phase follows, if there is one.
 std::optional<Vec2i> findWitchPhase(const BossSetting& setUp);
+
+/// The four corners of a flight of the head, in cells: the approach ends at the first, and the three legs run through
+/// the others. A `kind` 0 dives on the line between the hero's column and a neighbour, and climbs two columns further
+/// in; 1 sweeps along the top row from the left, and any other kind from the right.
+std::array<Vec2, 4> planHeadFlight(int kind, Cell max, int heroColumn);

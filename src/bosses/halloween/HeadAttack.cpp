@@ -4,8 +4,6 @@
 #include "bosses/halloween/Halloween.h"
 #include "hero/Prince.h"
 
-#include <array>
-
 using namespace halloween;
 
 namespace {
@@ -16,8 +14,9 @@ constexpr float TURN_SHARE = 0.2f;
 constexpr float RETURN_TIME = 0.5f;
 constexpr std::string_view headAudio = "head";
 
-/// The four corners of the flight, in cells. A dive runs on the line between two columns, and hits both.
-std::array<Vec2, 4> planFlight(int kind, Cell max, int heroColumn)
+} // namespace
+
+std::array<Vec2, 4> planHeadFlight(int kind, Cell max, int heroColumn)
 {
     const Vec2 last{max};
     if (kind != 0) {
@@ -32,8 +31,6 @@ std::array<Vec2, 4> planFlight(int kind, Cell max, int heroColumn)
     return {{{down, last.y + 1}, {down, -1}, {up, -1}, {up, last.y + 1}}};
 }
 
-} // namespace
-
 void Halloween::headAttack()
 {
     isHeadMoving = false;
@@ -44,7 +41,7 @@ void Halloween::headAttack()
     play(*goustAni, HEAD_ATTACK);
     playSound(headAudio);
 
-    const auto corners = planFlight(_curAttackData->valInt, {maxX, maxY}, hero().curPos().x);
+    const auto corners = planHeadFlight(_curAttackData->valInt, {maxX, maxY}, hero().curPos().x);
     const float legTime = _curAttackData->timeF;
     const float turnTime = legTime * TURN_SHARE;
     markHeadLeg(corners[0], corners[1], 0, APPROACH_TIME + legTime / 2);
