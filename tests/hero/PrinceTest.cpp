@@ -57,6 +57,24 @@ TEST_F(PrinceTest, SwipesAndButtonsEachWorkOnlyInTheirMode)
         EXPECT_EQ(HeroControls::swipeDirection(delta), direction);
 }
 
+TEST_F(PrinceTest, AHeartyRoleGainsALifeEveryFewSecondsOfEndlessPlayOnly)
+{
+    global().roleSetting->curRoleData().Heart = 2;
+    tick(4 * TICKS_PER_SECOND);
+    EXPECT_EQ(hero().life(), 2); // not on a story level
+
+    run("level 10");
+    game().bullet->pause();
+    const int life = hero().life();
+    tick(4 * TICKS_PER_SECOND);
+    EXPECT_EQ(hero().life(), life); // nor before the first move
+    run("press right");
+    EXPECT_NEAR(ticksUntil([&] { return hero().life() > life; }), 2 * TICKS_PER_SECOND, 2);
+    run("click MainUI.onClickPause; wait 200; click PauseView.onClickPlay");
+    EXPECT_GT(ticksUntil([&] { return hero().life() > life + 1; }),
+              3 * TICKS_PER_SECOND / 2); // the pause is not counted
+}
+
 TEST_F(PrinceTest, TheTutorialsMoveIsOneStep)
 {
     prefs().setInt(UserDataController::CACHE_GUIDE_FIRST, 0);
