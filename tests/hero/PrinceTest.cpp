@@ -5,6 +5,7 @@
 #include "hero/StarGenerator.h"
 #include "services/UserDataController.h"
 #include "support/PlayTest.h"
+#include "support/QuietBoardTest.h"
 
 namespace {
 
@@ -223,6 +224,25 @@ TEST_F(PrinceTest, AGustPushesOneRowDownAndUndoesAStepUp)
     hero().windMove();
     EXPECT_EQ(cellAfter(""), Cell(0, 1));
     run("expect hero.input == true");
+}
+
+using PrinceOnTheTower = QuietBoardTest;
+
+TEST_F(PrinceOnTheTower, AGustDoesNotPushTheHeroThroughAWallBelow)
+{
+    begin({{.mapItemType = MapItemType::WALL,
+            .initStarNum = 1,
+            .timeRange = {30, 30},
+            .maxNum = 30,
+            .numRate = {99, 99}}});
+    walkTo({3, 5}); // the top row, with no wall above it
+    game().mapItem->onEat(1);
+    ASSERT_GE(ticksUntil([] { return !game().mapItem->checkMoveble({3, 4}); }), 0);
+    hero().windMove();
+    tick(30);
+    EXPECT_EQ(hero().curPos(), Cell(3, 5));
+    EXPECT_EQ(hero().tf->position, cellPosition({3, 5}));
+    EXPECT_TRUE(hero().takesInput());
 }
 
 } // namespace
