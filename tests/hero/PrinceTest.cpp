@@ -4,6 +4,7 @@
 #include "hero/RoleSetting.h"
 #include "hero/StarGenerator.h"
 #include "services/UserDataController.h"
+#include "support/Folders.h"
 #include "support/PlayTest.h"
 #include "support/QuietBoardTest.h"
 
@@ -74,6 +75,19 @@ TEST_F(PrinceTest, AHeartyRoleGainsALifeEveryFewSecondsOfEndlessPlayOnly)
     run("click MainUI.onClickPause; wait 200; click PauseView.onClickPlay");
     EXPECT_GT(ticksUntil([&] { return hero().life() > life + 1; }),
               3 * TICKS_PER_SECOND / 2); // the pause is not counted
+}
+
+TEST_F(PrinceTest, AnUnknownStoredSchemeFallsBackToSwipesAndKeys)
+{
+    const TempFolder folder;
+    restart({.dataFolder = folder.path()});
+    run("wait 2");
+    prefs().setInt(UserDataController::CACHE_OPERATION, 7);
+    restart({.dataFolder = folder.path()});
+    ASSERT_EQ(prefs().getInt(UserDataController::CACHE_OPERATION), 7);
+    run("level 0");
+    game().bullet->pause();
+    EXPECT_EQ(cellAfter("press right"), Cell(2, 2));
 }
 
 TEST_F(PrinceTest, TheTutorialsMoveIsOneStep)
