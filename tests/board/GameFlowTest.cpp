@@ -1,3 +1,4 @@
+#include "board/hazards/MapItemController.h"
 #include "engine/canvas/Slider.h"
 #include "hero/RoleSetting.h"
 #include "screens/play/MainUI.h"
@@ -65,6 +66,15 @@ TEST_F(GameFlowTest, SkippingCreditsTheEarlierLevelsAndFillsTheBarToTheLastStar)
               levels[0].bossStar + levels[0].bossHP + levels[1].bossStar + levels[1].bossHP + levels[2].bossStar - 1);
     EXPECT_EQ(game().ui->hpBar->value(), float(levels[2].bossStar - 1));
     EXPECT_FALSE(GameController::skipToBoss);
+}
+
+TEST_F(GameFlowTest, TheBossCallStopsTheHazardsExceptInTheVillage)
+{
+    for (const auto& [level, stops] : {std::pair{3, true}, {12, false}}) {
+        SCOPED_TRACE(level);
+        run(fmt::format("level {} boss; endure on; chase boss != null", level));
+        EXPECT_EQ(game().mapItem->isPause(), stops);
+    }
 }
 
 TEST_F(GameFlowTest, AChainedLevelKeepsScoreAndLifeButStartsItsBarAfresh)

@@ -123,6 +123,34 @@ TEST_F(Hazards, AGustHurtsAndPushesUnlessAWallShelters)
     EXPECT_EQ(hero().curPos(), Cell(fan.locIdx, 2));
 }
 
+TEST_F(Hazards, FansStayOverTheOpenColumnsAndNeverShareOneOnceTheRestrictionIsLifted)
+{
+    begin();
+    MapData& level = *board().curMapData;
+    level.restrictBeforeBoss = true;
+    level.minLoc = {2, 0};
+    level.maxLoc = {3, 5};
+    level.mapItemDatas = {hazard(FAN, {0.1f, 0.1f}, 6, 0)};
+    items().init(level);
+    items().onGameStart();
+    const auto columns = [] {
+        std::multiset<int> taken;
+        for (const Fan* fan : shown<Fan>())
+            if (fan->life > 0)
+                taken.insert(int(fan->object().position.x / Setting::gridSize));
+        return taken;
+    };
+    tick(60);
+    EXPECT_EQ(columns(), (std::multiset{2, 3}));
+
+    game().cancleRestrict();
+    for (int frame = 0; frame < 300; ++frame, tick()) {
+        const auto taken = columns();
+        ASSERT_EQ(std::set(taken.begin(), taken.end()).size(), taken.size()) << frame;
+    }
+    EXPECT_EQ(columns(), (std::multiset{0, 1, 2, 3, 4, 5}));
+}
+
 TEST_F(Hazards, IceCarriesTheHeroOnThreeTimesAndMelts)
 {
     begin();

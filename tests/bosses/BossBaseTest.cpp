@@ -2,6 +2,7 @@
 #include "bosses/BossCatalog.h"
 #include "bosses/BossController.h"
 #include "bosses/Drama.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/Data.h"
 #include "hero/BulletGenerator.h"
 #include "hero/StarGenerator.h"
@@ -38,10 +39,19 @@ protected:
         game().bullet->pause();
         game().star->onReduce();
         game().star->onBossShowStart();
-        const BossKind kind{.boss = [](Object& parent) -> Object& { return parent.addChild().add<Dummy>().object(); }};
-        game().boss->startBoss({kind, setUpWith("[[4, 2], [2, 5]]")},
-                               [](Object& parent) -> Object& { return parent.addChild(); });
+        stage("[[4, 2], [2, 5]]");
         game().boss->onDramaEnd();
+    }
+
+    /// A new encounter, in place of the one before. Its entrance is `staged`.
+    void stage(std::string_view phases)
+    {
+        game().boss->clearCurBoss();
+        const BossKind kind{.boss = [](Object& parent) -> Object& { return parent.addChild().add<Dummy>().object(); }};
+        game().boss->startBoss({kind, setUpWith(phases)}, [](Object& parent) -> Object& {
+            staged = &parent.addChild("drama").add<Drama>();
+            return staged->object();
+        });
         boss = static_cast<Dummy*>(game().boss->current());
     }
 
@@ -52,6 +62,7 @@ protected:
     }
 
     Dummy* boss = nullptr;
+    static inline Drama* staged = nullptr;
 };
 
 TEST_F(BossBaseTest, PhasesLoopTheirAttacksAndPlayAnOpenerOnce)
@@ -66,6 +77,22 @@ TEST_F(BossBaseTest, PhasesLoopTheirAttacksAndPlayAnOpenerOnce)
     EXPECT_EQ(boss->played, "0101"
                             "234343"
                             "55");
+
+    // Past the table's last pair, one pair closes it, and no hit adds another.
+    run("wound");
+    EXPECT_EQ(boss->bossData().hpAndActionIdx, (std::vector<Vec2i>{{4, 2}, {2, 5}, {-999, 6}}));
+}
+
+TEST_F(BossBaseTest, WithoutAPhaseTableTheWholeListLoopsToTheEnd)
+{
+    stage("[]");
+    game().boss->onDramaEnd();
+    endRounds(7);
+    run("wound; wound; wound; wound; wound");
+    endRounds(1);
+    EXPECT_EQ(boss->played, "01234501" // an attack that is not a phase's first loops whatever it says
+                            "2");
+    EXPECT_TRUE(boss->bossData().hpAndActionIdx.empty());
 }
 
 TEST_F(BossBaseTest, StepsLeftOverFromAnotherRoundDoNothing)
@@ -103,6 +130,22 @@ TEST_F(BossBaseTest, AStarWoundsWhenItsBeamArrivesUnlessTheHeroDiesFirst)
     run("until star != null 215");
 }
 
+TEST_F(BossBaseTest, ATangleHoldsBackTheStarsButTheOneItPlaces)
+{
+    game().boss->onTangleStart();
+    game().boss->onTangleStart();
+    game().boss->tangleTofinish(hero().curPos()); // eaten as soon as it is out
+    run("wait 65; expect boss.hp == 5; wait 400; expect star == null");
+    game().boss->onTangleEnd();
+    game().boss->onTangleEnd();
+    run("until star != null 215");
+
+    game().boss->onTangleStart();
+    killHero();
+    revive();
+    run("until star != null 215");
+}
+
 TEST_F(BossBaseTest, AStarWithNowhereToGoStillAvoidsAHole)
 {
     board().sortedMapData[0][0] = nullptr; // the first star is measured from here
@@ -122,6 +165,61 @@ TEST_F(BossBaseTest, CollectingTheCoinsEndsTheirShower)
     game().boss->onCollectCoin();
     tick(60);
     EXPECT_EQ(coins(), before);
+}
+
+TEST_F(BossBaseTest, AShowerThrowsACoinEveryTenthOfASecond)
+{
+    const auto coins = [] { return game().itemRoot->getAll<SpriteRenderer>().size(); };
+    for (const auto& [duration, thrown] : {std::pair{1.0f, 9u}, std::pair{2.0f, 19u}}) {
+        const auto before = coins();
+        game().boss->showCoin(duration);
+        tick(int(duration * TICKS_PER_SECOND) + 30);
+        EXPECT_EQ(coins() - before, thrown) << duration;
+    }
+}
+
+TEST_F(BossBaseTest, AnEntranceEndsInTheFightUnlessItHasAContinuation)
+{
+    struct Case {
+        bool hasCallBack;
+        bool showAfterBossShow;
+    };
+    for (const Case each : {Case{true, false}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(fmt::format("callBack {}, showAfterBossShow {}", each.hasCallBack, each.showAfterBossShow));
+        stage("[]");
+        bool continued = false;
+        if (each.hasCallBack)
+            staged->callBack = [&] { continued = true; };
+        staged->showAfterBossShow = each.showAfterBossShow;
+
+        staged->endDrama();
+        EXPECT_EQ(continued, each.hasCallBack);
+        EXPECT_EQ(game().boss->current()->isFighting(), !each.hasCallBack);
+        EXPECT_EQ(staged->object().isActive(), each.hasCallBack || each.showAfterBossShow);
+    }
+}
+
+TEST_F(BossBaseTest, AnEntrancesLoopingSoundsEndWithIt)
+{
+    const AudioClip* hum = clip("audio/pickups/boss-star");
+    const auto humming = [hum] {
+        return std::ranges::count_if(scene().getAll<AudioSource>(),
+                                     [hum](const AudioSource* each) { return each->clip == hum && each->isPlaying(); });
+    };
+    stage("[]");
+    staged->audios = {hum, hum};
+
+    staged->StopAudio(1); // never played
+    staged->playAudioLoop(0);
+    staged->playAudioLoop(0);
+    EXPECT_EQ(humming(), 1) << "the loop is played afresh, not twice";
+    staged->StopAudio(0);
+    EXPECT_EQ(humming(), 0);
+
+    staged->playAudioLoop(0);
+    staged->playAudioLoop(1);
+    staged->endDrama();
+    EXPECT_EQ(humming(), 0) << "the hidden scene hums on";
 }
 
 TEST_F(BossBaseTest, ABrokenSetUpIsRefused)

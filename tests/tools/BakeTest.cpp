@@ -115,6 +115,8 @@ TEST_F(BakeTest, NamesEachBadSourceUntilItIsMended)
         {"music/wrong.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCD$?F|\n", "Error"},
         {"sounds/ui/unknown.sox", "synth 0.1 sine 440\nsynth 0.1 sine 440 vol loud\n", "line 2"},
         {"sounds/ui/endless.sox", "synth sine 440\n", "does not end"},
+        {"sounds/ui/boosted.sox", "# trim 3\nsynth 0.1 sine 440\n", "can only turn a sound down"},
+        {"sounds/ui/spiky.sox", "synth 0.0005 square 1000\nsynth 1 sine 440 vol 0.01\n", "peaks stand"},
     };
     for (const auto& bad : cases)
         write(bad.file, bad.text);

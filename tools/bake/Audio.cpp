@@ -4,6 +4,7 @@
 #include "Wave.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fmt/format.h>
 #include <iterator>
@@ -14,17 +15,19 @@ namespace {
 
 constexpr const char* SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr const char* OGG_QUALITY = "5";
-constexpr double SOUND_WINDOW_SECONDS = 0.1;
 constexpr int MAX_LAYER_SECONDS = 30;
 constexpr double SILENCE_DB = -90;
 
+/// Loudness is the weighted RMS level: over the whole of a tune, which is heard as a whole, and over the loudest
+/// 50 ms of a sound, which is heard at its loudest moment. The mixer's gains set the one against the other.
 struct Level {
-    double rmsDb;
+    double loudnessDb;
     double peakDb;
 };
 
 constexpr Level MUSIC_LEVEL{-21, -1.5};
-constexpr Level SOUND_LEVEL{-17, -2};
+constexpr Level SOUND_LEVEL{-17, -1.5};
+constexpr double SOUND_WINDOW_SECONDS = 0.05;
 constexpr double PEAK_MARGIN_DB = -0.3;
 
 const std::string RATE = std::to_string(SAMPLE_RATE);
@@ -48,14 +51,17 @@ std::vector<std::vector<std::string>> wordsByLine(const fs::path& file)
     return lines;
 }
 
-/// The decibels of a line "# trim -6" or "% trim -6".
+/// The decibels of a line "# trim -6" or "% trim -6", which keeps a sound that many below the common level.
 double trimOf(const fs::path& source)
 {
     for (const auto& words : wordsByLine(source)) {
         double decibels = 0;
         if (words.size() >= 3 && (words[0] == "#" || words[0] == "%") && words[1] == "trim" &&
-            std::istringstream(words[2]) >> decibels)
+            std::istringstream(words[2]) >> decibels) {
+            if (decibels > 0)
+                throw Error(source, "a trim can only turn a sound down");
             return decibels;
+        }
     }
     return 0;
 }
@@ -124,9 +130,17 @@ Product finishClip(Wave wave, Level level, double windowSeconds, const fs::path&
 {
     if (wave.peak() < gainOf(SILENCE_DB))
         throw Error(source, "makes no sound");
-    const double ceiling = gainOf(level.peakDb);
-    wave.amplify(std::min(gainOf(level.rmsDb) / wave.loudest(windowSeconds), ceiling / wave.peak()));
-    wave.amplify(gainOf(trimOf(source)));
+    const double ceiling = gainOf(level.peakDb), loudnessDb = level.loudnessDb + trimOf(source);
+    const double loudness = wave.weighted().loudest(windowSeconds);
+    const double crestDb = 20 * std::log10(wave.peak() / loudness);
+    // Turning the whole sound down to fit would leave it out of level, so a recipe this spiky is to be mended.
+    if (loudnessDb + crestDb > level.peakDb)
+        throw Error(
+            source,
+            fmt::format(
+                "its peaks stand {:.1f} dB above its loudness, and only {:.1f} dB fit: soften its sharpest peaks",
+                crestDb, level.peakDb - loudnessDb));
+    wave.amplify(gainOf(loudnessDb) / loudness);
     return {{{name + ".ogg", encodeOgg(wave, ceiling, source)}},
             {{CLIP_INDEX, fmt::format("{} {:.6f}\n", name, wave.seconds())}}};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -13,6 +15,50 @@ std::size_t samplesIn(double seconds, int channels)
 {
     return std::max(1L, std::lround(seconds * SAMPLE_RATE)) * channels;
 }
+
+/// A second-order filter, with its coefficients divided by a0.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+
+    void run(Wave& wave) const
+    {
+        for (int channel = 0; channel < wave.channels; ++channel) {
+            double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            for (std::size_t i = channel; i < wave.samples.size(); i += wave.channels) {
+                const double x = wave.samples[i];
+                const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+                x2 = std::exchange(x1, x);
+                y2 = std::exchange(y1, y);
+                wave.samples[i] = float(y);
+            }
+        }
+    }
+};
+
+double angleOf(double frequency)
+{
+    return 2 * std::numbers::pi * frequency / SAMPLE_RATE;
+}
+
+Biquad lowCut(double frequency, double q)
+{
+    const double w = angleOf(frequency), cosW = std::cos(w), alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
+    return {(1 + cosW) / 2 / a0, -(1 + cosW) / a0, (1 + cosW) / 2 / a0, -2 * cosW / a0, (1 - alpha) / a0};
+}
+
+Biquad highShelf(double frequency, double q, double decibels)
+{
+    const double a = std::pow(10, decibels / 40), w = angleOf(frequency), cosW = std::cos(w);
+    const double root = 2 * std::sqrt(a) * std::sin(w) / (2 * q);
+    const double a0 = (a + 1) - (a - 1) * cosW + root;
+    return {a * ((a + 1) + (a - 1) * cosW + root) / a0, -2 * a * ((a - 1) + (a + 1) * cosW) / a0,
+            a * ((a + 1) + (a - 1) * cosW - root) / a0, 2 * ((a - 1) - (a + 1) * cosW) / a0,
+            ((a + 1) - (a - 1) * cosW - root) / a0};
+}
+
+// The weighting that loudness meters commonly use: a gentle cut below 38 Hz and 4 dB more above about 1.7 kHz.
+const Biquad BELOW_HEARING = lowCut(38, 0.5);
+const Biquad PRESENCE = highShelf(1681, std::numbers::sqrt2 / 2, 4);
 
 } // namespace
 
@@ -40,6 +86,14 @@ double Wave::loudest(double windowSeconds) const
         highest = std::max(highest, energy);
     }
     return std::sqrt(highest / window);
+}
+
+Wave Wave::weighted() const
+{
+    Wave copy = *this;
+    BELOW_HEARING.run(copy);
+    PRESENCE.run(copy);
+    return copy;
 }
 
 void Wave::amplify(double gain)

@@ -18,6 +18,9 @@ struct Wave {
     double peak() const;
     /// The RMS level of the loudest stretch of the given length.
     double loudest(double windowSeconds) const;
+    /// The wave as an ear weighs it: the rumble below hearing counts for little, and the presence range a little
+    /// more. Loudness is measured on this, so that a thud and a chime of one level sound about as loud.
+    Wave weighted() const;
 
     void amplify(double gain);
     void add(const Wave& layer);

@@ -114,7 +114,7 @@ void MapItemController::onReduce(int idx)
 
 void MapItemController::cancelRestrict()
 {
-    // Added to the open columns, so that the standing fans keep their places.
+    // Added after the open columns, so that the standing fans keep their places.
     if (_fanData)
         addFanColumns(0, _mapData->max.x, _mapData->max.y);
 }

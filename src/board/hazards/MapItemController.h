@@ -82,6 +82,7 @@ private:
 
     // Fans (MapItemFans.cpp)
     void initFans(const MapItemData& data);
+    /// Lists those of the columns `first` to `last` that are not listed yet.
     void addFanColumns(int first, int last, int topRow);
     void checkInitFan(int starCount);
     void onEatStarFan(int starCount);

@@ -4,6 +4,8 @@
 #include "board/hazards/PlaceProbe.h"
 #include "board/hazards/Wall.h"
 
+#include <algorithm>
+
 const MapItemController::Handlers MapItemController::FANS{
     &MapItemController::fanUpdate, &MapItemController::onEatStarFan, &MapItemController::checkInitFan};
 
@@ -23,8 +25,11 @@ void MapItemController::initFans(const MapItemData& data)
 
 void MapItemController::addFanColumns(int first, int last, int topRow)
 {
-    for (int x = first; x <= last; ++x)
-        fanLocs.push_back(cellPosition({x, topRow}) + Vec2{0, Setting::gridSize / 2});
+    for (int x = first; x <= last; ++x) {
+        const Vec2 column = cellPosition({x, topRow}) + Vec2{0, Setting::gridSize / 2};
+        if (std::ranges::find(fanLocs, column) == fanLocs.end()) // two fans must never share a column
+            fanLocs.push_back(column);
+    }
 }
 
 void MapItemController::checkInitFan(int starCount)
