@@ -156,7 +156,10 @@ void Prince::windMove()
 {
     const Vec2 at = tf->position / Setting::gridSize;
     const Cell target{int(std::ceil(at.x)), int(std::ceil(at.y)) - 1};
-    if (_life <= 0 || _hasWon || (isWall && !game().mapItem->checkMoveble(_next)) || !checkMovable(target, _curPos))
+    // A wall above the hero shelters it, and a wall below stops the push as it stops a step down.
+    const MapItemController& hazards = *game().mapItem;
+    const bool isWalled = isWall && (!hazards.checkMoveble(_next) || !hazards.checkMoveble(target));
+    if (_life <= 0 || _hasWon || isWalled || !checkMovable(target, _curPos))
         return;
 
     if (_isMoving && stepOf(_moveDir).y != 0) {

@@ -78,6 +78,24 @@ TEST_F(BulletAndStarTest, CoinsPayAndBonesTakeTwoHearts)
     run("expect hero.life == 1");
 }
 
+TEST_F(BulletAndStarTest, CoinsFlickerWithTheBulletsLookInTheirLastThreeSeconds)
+{
+    run("level 0; press left; wait 20");
+    const Frames look{sprite("play/dot"), sprite("play/spark"), sprite("play/shard")};
+    board().curMapData->bulletSprs = look;
+    bullets().init(*board().curMapData);
+    bullets().transferCoin(3.5f);
+    bullets().clear();
+    bullets().generate();
+    const SpriteAnimation& bullet = *bullets().all()[0].ani;
+    tick(29);
+    EXPECT_EQ(bullet._spriteList, frames("play/coin-bullet"));
+    tick(2);
+    const Frames coin = frames("play/coin-bullet");
+    const std::vector<const Sprite*> flicker{look[0], look[1], coin[1], coin[2], look[2], coin[3], coin[4]};
+    EXPECT_EQ(std::vector(bullet._spriteList.begin(), bullet._spriteList.end()), flicker);
+}
+
 TEST_F(BulletAndStarTest, AStarGoesToTheFarthestFreeCellAndNeverToAHole)
 {
     run("level 1"); // the hero is on (1, 1), and the pond on (2, 2)

@@ -4,7 +4,9 @@
 #include "hero/RoleSetting.h"
 #include "hero/StarGenerator.h"
 #include "services/UserDataController.h"
+#include "support/Folders.h"
 #include "support/PlayTest.h"
+#include "support/QuietBoardTest.h"
 
 namespace {
 
@@ -55,6 +57,37 @@ TEST_F(PrinceTest, SwipesAndButtonsEachWorkOnlyInTheirMode)
         {{20, 0}, None}, {{23, 0}, Right}, {{-30, 29}, Left}, {{30, 30}, Top}, {{-30, -30}, Bottom}};
     for (const auto& [delta, direction] : swipes)
         EXPECT_EQ(HeroControls::swipeDirection(delta), direction);
+}
+
+TEST_F(PrinceTest, AHeartyRoleGainsALifeEveryFewSecondsOfEndlessPlayOnly)
+{
+    global().roleSetting->curRoleData().Heart = 2;
+    tick(4 * TICKS_PER_SECOND);
+    EXPECT_EQ(hero().life(), 2); // not on a story level
+
+    run("level 10");
+    game().bullet->pause();
+    const int life = hero().life();
+    tick(4 * TICKS_PER_SECOND);
+    EXPECT_EQ(hero().life(), life); // nor before the first move
+    run("press right");
+    EXPECT_NEAR(ticksUntil([&] { return hero().life() > life; }), 2 * TICKS_PER_SECOND, 2);
+    run("click MainUI.onClickPause; wait 200; click PauseView.onClickPlay");
+    EXPECT_GT(ticksUntil([&] { return hero().life() > life + 1; }),
+              3 * TICKS_PER_SECOND / 2); // the pause is not counted
+}
+
+TEST_F(PrinceTest, AnUnknownStoredSchemeFallsBackToSwipesAndKeys)
+{
+    const TempFolder folder;
+    restart({.dataFolder = folder.path()});
+    run("wait 2");
+    prefs().setInt(UserDataController::CACHE_OPERATION, 7);
+    restart({.dataFolder = folder.path()});
+    ASSERT_EQ(prefs().getInt(UserDataController::CACHE_OPERATION), 7);
+    run("level 0");
+    game().bullet->pause();
+    EXPECT_EQ(cellAfter("press right"), Cell(2, 2));
 }
 
 TEST_F(PrinceTest, TheTutorialsMoveIsOneStep)
@@ -205,6 +238,25 @@ TEST_F(PrinceTest, AGustPushesOneRowDownAndUndoesAStepUp)
     hero().windMove();
     EXPECT_EQ(cellAfter(""), Cell(0, 1));
     run("expect hero.input == true");
+}
+
+using PrinceOnTheTower = QuietBoardTest;
+
+TEST_F(PrinceOnTheTower, AGustDoesNotPushTheHeroThroughAWallBelow)
+{
+    begin({{.mapItemType = MapItemType::WALL,
+            .initStarNum = 1,
+            .timeRange = {30, 30},
+            .maxNum = 30,
+            .numRate = {99, 99}}});
+    walkTo({3, 5}); // the top row, with no wall above it
+    game().mapItem->onEat(1);
+    ASSERT_GE(ticksUntil([] { return !game().mapItem->checkMoveble({3, 4}); }), 0);
+    hero().windMove();
+    tick(30);
+    EXPECT_EQ(hero().curPos(), Cell(3, 5));
+    EXPECT_EQ(hero().tf->position, cellPosition({3, 5}));
+    EXPECT_TRUE(hero().takesInput());
 }
 
 } // namespace
