@@ -6,6 +6,7 @@
 #include "framework/ColorUtil.h"
 #include "framework/Config.h"
 #include "framework/LoadResource.h"
+#include "framework/PrefabSetting.h"
 #include "framework/UIParticleSystem.h"
 #include "hero/CharacterAnimation.h"
 #include "hero/RoleSetting.h"
@@ -42,6 +43,13 @@ void showTitleArt(Image& target, const Sprite* chinese, const Sprite* other)
     const bool isChinese = userData().language() == Config::Language_CN;
     showSprite(target, isChinese ? chinese : other);
     target.object().scale = Vec2{isChinese ? 0.5f : 1};
+}
+
+void showPanelTitle(Image& target, std::string_view name)
+{
+    const std::string_view suffix = GameLanguageTexture::suffixOf(userData().language());
+    showSprite(target, sprite(fmt::format("titles/{}-{}", name, suffix)));
+    target.object().scale = Vec2{suffix == "en" ? 1 : 0.5f};
 }
 
 void showSprite(Image& target, const Sprite* shown)

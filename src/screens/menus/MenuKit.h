@@ -17,6 +17,8 @@ bool isLeaving();
 
 /// Lettering for simplified Chinese is drawn at twice its size; all other languages share one picture.
 void showTitleArt(Image& target, const Sprite* chinese, const Sprite* other);
+/// A panel heading of the player's language: `name` is "daily" for "titles/daily-en" and its siblings.
+void showPanelTitle(Image& target, std::string_view name);
 /// Shows a sprite at its own size and pivot.
 void showSprite(Image& target, const Sprite* shown);
 
