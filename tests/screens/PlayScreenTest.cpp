@@ -208,4 +208,15 @@ TEST_F(PlayScreenTest, EveryLanguageHasPanelTitlesOfItsOwnThatFitTheScreen)
     }
 }
 
+TEST_F(PlayScreenTest, TheResultsTitleFollowsALanguageChosenInTheSettingsOverIt)
+{
+    play();
+    showResult(10);
+    const Sprite* english = hud().gameOverView->titleImg->sprite;
+    userData().setLanguage(Config::Language_JA);
+    tick(2);
+    EXPECT_NE(hud().gameOverView->titleImg->sprite, english);
+    EXPECT_EQ(game().curLanTexture.GameOverTitle, hud().gameOverView->titleImg->sprite);
+}
+
 } // namespace
