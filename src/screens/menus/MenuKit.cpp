@@ -38,11 +38,14 @@ bool isLeaving()
     return AppLoaderModule::instance().isLoading();
 }
 
-void showTitleArt(Image& target, const Sprite* chinese, const Sprite* other)
+void showWordmark(Image& target)
 {
-    const bool isChinese = userData().language() == Config::Language_CN;
-    showSprite(target, isChinese ? chinese : other);
-    target.object().scale = Vec2{isChinese ? 0.5f : 1};
+    const int language = userData().language();
+    const bool chinese = language == Config::Language_CN || language == Config::Language_CNF;
+    showSprite(target, sprite(language == Config::Language_CNF ? "menu/wordmark-tr"
+                              : chinese                        ? "menu/wordmark-cn"
+                                                               : "menu/wordmark-en"));
+    target.object().scale = Vec2{chinese ? 0.5f : 1};
 }
 
 void showPanelTitle(Image& target, std::string_view name)
