@@ -184,8 +184,10 @@ TEST_F(PlayScreenTest, EveryTextFitsItsBoxInEveryLanguage)
             hud().continueView->show(50, 100, 12);
             hud().continueView->coinBoughtView->show();
             showResult(9999);
-            for (Text* text : hud().object().getAll<Text>(true))
+            for (Text* text : hud().object().getAll<Text>(true)) {
                 EXPECT_FALSE(text->overflows()) << text->text();
+                EXPECT_FALSE(leavesAWidow(*text)) << text->text();
+            }
         }
     }
 }
