@@ -53,7 +53,7 @@ void GameController::awake()
 {
     _instance = this;
     common::TimerManager::instance().removeUnavailable();
-    curLanTexture = GameLanguageTexture::of(userData().language() == Config::Language_CN ? "cn" : "en");
+    curLanTexture = GameLanguageTexture::of(GameLanguageTexture::suffixOf(userData().language()));
 }
 
 void GameController::start()

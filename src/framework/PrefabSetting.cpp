@@ -1,6 +1,7 @@
 #include "framework/PrefabSetting.h"
 
 #include "engine/core/App.h"
+#include "framework/Config.h"
 #include "framework/SpriteAnimation.h"
 
 namespace {
@@ -37,6 +38,13 @@ void PrefabSetting::awake()
     buttonAudio = clip("audio/ui/click");
     bgMusic = clip("music/menu");
     typeAudio = clip("audio/ui/type");
+}
+
+std::string_view GameLanguageTexture::suffixOf(int language)
+{
+    static constexpr std::string_view SUFFIXES[] = {"en", "cn", "tr", "ja", "ko"};
+    const bool known = language >= Config::Language_EN && language <= Config::Language_KO;
+    return SUFFIXES[known ? language - Config::Language_EN : 0];
 }
 
 GameLanguageTexture GameLanguageTexture::of(std::string_view suffix)

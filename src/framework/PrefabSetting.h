@@ -24,8 +24,11 @@ public:
 
 /// The panels' title pictures in one language.
 struct GameLanguageTexture {
-    /// `suffix` is "en" or "cn".
+    /// `suffix` is one of those of `suffixOf`.
     static GameLanguageTexture of(std::string_view suffix);
+    /// "en", "cn", "tr", "ja" or "ko" for a language code; English for an unknown one. Only the English lettering
+    /// is drawn at the size at which it is shown: the others are drawn at twice that.
+    static std::string_view suffixOf(int language);
 
     const Sprite* GameOverTitle;
     const Sprite* GameCompleteTitle;

@@ -1,7 +1,10 @@
 #include "screens/play/DramaText.h"
 
 #include "engine/audio/AudioSource.h"
+#include "framework/Config.h"
+#include "framework/DataManager.h"
 #include "screens/Widgets.h"
+#include "services/UserDataController.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -57,6 +60,17 @@ TEST_F(DramaTextTest, TheTypingSoundNeverOutlastsTheTyping)
     EXPECT_EQ(typingSounds(), 1);
     box->object().hide();
     EXPECT_EQ(typingSounds(), 0);
+}
+
+TEST_F(DramaTextTest, NoEpilogueLineLeavesAWordAloneInAnyLanguage)
+{
+    for (int language = Config::Language_EN; language <= Config::Language_KO; ++language) {
+        userData().setLanguage(language);
+        for (int line = 0; line < 8; ++line) {
+            box->content->setText(getDoc(fmt::format("drama{}", line)));
+            EXPECT_FALSE(leavesAWidow(*box->content)) << box->content->text();
+        }
+    }
 }
 
 } // namespace

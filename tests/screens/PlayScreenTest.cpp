@@ -1,4 +1,7 @@
+#include <set>
+
 #include "board/GameController.h"
+#include "engine/render/Camera.h"
 #include "framework/Config.h"
 #include "hero/Prince.h"
 #include "hero/RoleSetting.h"
@@ -192,10 +195,41 @@ TEST_F(PlayScreenTest, EveryTextFitsItsBoxInEveryLanguage)
             hud().continueView->show(50, 100, 12);
             hud().continueView->coinBoughtView->show();
             showResult(9999);
-            for (Text* text : hud().object().getAll<Text>(true))
+            for (Text* text : hud().object().getAll<Text>(true)) {
                 EXPECT_FALSE(text->overflows()) << text->text();
+                EXPECT_FALSE(leavesAWidow(*text)) << text->text();
+            }
         }
     }
+}
+
+TEST_F(PlayScreenTest, EveryLanguageHasPanelTitlesOfItsOwnThatFitTheScreen)
+{
+    std::set<const Sprite*> seen;
+    for (int language = Config::Language_EN; language <= Config::Language_KO; ++language) {
+        userData().setLanguage(language);
+        play();
+        hud().pauseView->show();
+        hud().continueView->show(50, 100, 12);
+        showResult(10);
+        for (const Image* title :
+             {hud().pauseView->titleImg, hud().continueView->title, hud().gameOverView->titleImg}) {
+            EXPECT_TRUE(seen.insert(title->sprite).second) << "language " << language;
+            EXPECT_LE(worldRect(title->object()).size().x, Camera::main()->viewSize().x * 0.9f)
+                << "language " << language;
+        }
+    }
+}
+
+TEST_F(PlayScreenTest, TheResultsTitleFollowsALanguageChosenInTheSettingsOverIt)
+{
+    play();
+    showResult(10);
+    const Sprite* english = hud().gameOverView->titleImg->sprite;
+    userData().setLanguage(Config::Language_JA);
+    tick(2);
+    EXPECT_NE(hud().gameOverView->titleImg->sprite, english);
+    EXPECT_EQ(game().curLanTexture.GameOverTitle, hud().gameOverView->titleImg->sprite);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Inspect.h"
+#include "engine/canvas/TextLayout.h"
 #include "support/GameTest.h"
 
 /// The booted game, seen and touched as a player would.
@@ -12,6 +13,28 @@ protected:
             if (each.button->label == label)
                 return each.point;
         return {};
+    }
+
+    /// Whether a paragraph that wraps leaves a word, or a character or two, alone on its last line.
+    static bool leavesAWidow(Text& text)
+    {
+        constexpr float SHORTEST = 0.25f; // of the box's width
+        const float width = text.object().size.x / text.shownFontSize();
+        if (!text.style.wrap || width <= 0)
+            return false;
+        TextLayout layout;
+        layout.setText(text.text(), text.style.weight);
+        layout.breakLines(width);
+        const auto& lines = layout.lines();
+        const auto followsNewline = [&](std::size_t line) {
+            return layout.letters()[lines[line].begin - 1].character == U'\n';
+        };
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const bool endsParagraph = i + 1 == lines.size() || followsNewline(i + 1);
+            if (!followsNewline(i) && endsParagraph && lines[i].width < SHORTEST * width)
+                return true;
+        }
+        return false;
     }
 
     static bool canReach(std::string_view label) { return placeOf(label).has_value(); }

@@ -74,7 +74,7 @@ void CGView::start()
     tip->setText(getDoc("text37"));
     swipeSetting->setText(getDoc("text19"));
     buttonSetting->setText(getDoc("text20"));
-    menu::showTitleArt(*title, sprite("menu/wordmark-cn"), sprite("menu/wordmark-en"));
+    menu::showWordmark(*title);
 }
 
 void CGView::end()

@@ -97,7 +97,7 @@ void HomeView::start()
     arrowsText->setText(getDoc("text20"));
     tapToStart->setText(getDoc("text40"));
     privacy->setText(getDoc("text70"));
-    menu::showTitleArt(*title, sprite("menu/wordmark-cn"), sprite("menu/wordmark-en"));
+    menu::showWordmark(*title);
     tapToStart->object().hide();
     privacy->object().hide();
 }

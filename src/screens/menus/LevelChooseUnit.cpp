@@ -71,8 +71,9 @@ void HollidayUnit::awake()
 {
     icon = &addCard(object());
     portrait = &addPortrait(*icon);
-    planetName = &ui::label(icon->object(), "", {WORDS_X, 6}, {70, 16}, ui::title(9.5f));
-    Object& play = ui::image(icon->object(), "ui/round-green", {WORDS_X, -10}, {15, 15}).object();
+    // Kept clear of the moon that the holiday cards have in their top right corner.
+    planetName = &ui::label(icon->object(), "", {WORDS_X - 3, 3}, {62, 14}, ui::title(9.5f));
+    Object& play = ui::image(icon->object(), "ui/round-green", {WORDS_X - 3, -12}, {15, 15}).object();
     ui::image(play, "ui/icon-play", {0, 0}, {10, 10});
     ambience::pulse(play, 1.1f, 1.2f);
 }

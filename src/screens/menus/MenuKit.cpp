@@ -6,6 +6,7 @@
 #include "framework/ColorUtil.h"
 #include "framework/Config.h"
 #include "framework/LoadResource.h"
+#include "framework/PrefabSetting.h"
 #include "framework/UIParticleSystem.h"
 #include "hero/CharacterAnimation.h"
 #include "hero/RoleSetting.h"
@@ -37,11 +38,21 @@ bool isLeaving()
     return AppLoaderModule::instance().isLoading();
 }
 
-void showTitleArt(Image& target, const Sprite* chinese, const Sprite* other)
+void showWordmark(Image& target)
 {
-    const bool isChinese = userData().language() == Config::Language_CN;
-    showSprite(target, isChinese ? chinese : other);
-    target.object().scale = Vec2{isChinese ? 0.5f : 1};
+    const int language = userData().language();
+    const bool chinese = language == Config::Language_CN || language == Config::Language_CNF;
+    showSprite(target, sprite(language == Config::Language_CNF ? "menu/wordmark-tr"
+                              : chinese                        ? "menu/wordmark-cn"
+                                                               : "menu/wordmark-en"));
+    target.object().scale = Vec2{chinese ? 0.5f : 1};
+}
+
+void showPanelTitle(Image& target, std::string_view name)
+{
+    const std::string_view suffix = GameLanguageTexture::suffixOf(userData().language());
+    showSprite(target, sprite(fmt::format("titles/{}-{}", name, suffix)));
+    target.object().scale = Vec2{suffix == "en" ? 1 : 0.5f};
 }
 
 void showSprite(Image& target, const Sprite* shown)

@@ -15,8 +15,11 @@ void startGame();
 /// A scene is on its way, so nothing more may be bought or started.
 bool isLeaving();
 
-/// Lettering for simplified Chinese is drawn at twice its size; all other languages share one picture.
-void showTitleArt(Image& target, const Sprite* chinese, const Sprite* other);
+/// The game's name: in Chinese characters for the two kinds of Chinese, drawn at twice their size, and in letters for
+/// every other language.
+void showWordmark(Image& target);
+/// A panel heading of the player's language: `name` is "daily" for "titles/daily-en" and its siblings.
+void showPanelTitle(Image& target, std::string_view name);
 /// Shows a sprite at its own size and pivot.
 void showSprite(Image& target, const Sprite* shown);
 

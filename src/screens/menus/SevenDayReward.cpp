@@ -81,7 +81,7 @@ void SevenDayReward::init()
     _roleText->setText(getDoc("seventhDay"));
     if (!arrowTweener.isPlaying())
         arrowTweener = tween::moveLocal(*arrow, {0, 9}, 0.5f).loops(ENDLESS, Loop::Yoyo);
-    menu::showTitleArt(*title, sprite("titles/daily-cn"), sprite("titles/daily-en"));
+    menu::showPanelTitle(*title, "daily");
     getText->setText(getDoc("text51"));
     getText->object().position = {GET_TEXT_SHIFT, 0};
     getArrow->show();

@@ -51,9 +51,9 @@ void GameOverView::show(int score, int best, int coin, bool isNewRecord, bool is
 {
     _coinVal = coin;
     _best = best;
+    _isPass = isPass;
     game().ui->clearAway();
     open([this] { common::TimerManager::instance().addEventListeners(this); });
-    showTitle(*titleImg, isPass ? game().curLanTexture.GameCompleteTitle : game().curLanTexture.GameOverTitle);
     showTexts();
     scoreTxt->setNumber(score);
     placeBeside(*_scoreIcon, *scoreTxt, STAR_GAP);
@@ -90,6 +90,10 @@ void GameOverView::hide(bool isTween)
 void GameOverView::showTexts()
 {
     _language = userData().language();
+    // The title follows the settings too, here and in the panels of the next games of this scene.
+    GameLanguageTexture& titles = game().curLanTexture;
+    titles = GameLanguageTexture::of(GameLanguageTexture::suffixOf(_language));
+    showTitle(*titleImg, _isPass ? titles.GameCompleteTitle : titles.GameOverTitle);
     modeText->setText(getDoc(modeKey()));
     bestTxt->setText(_best > 0 ? getDoc("text14") + std::to_string(_best) : "");
     doubleRewardText->setText(getDoc("text12"));

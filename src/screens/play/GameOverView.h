@@ -81,6 +81,7 @@ private:
     Text* _recordText = nullptr;
     int _best = 0;
     int _coinVal = 0;
-    int _language = 0; ///< Of the texts; the settings can change it while the panel is open.
+    int _language = 0; ///< Of the texts and the title; the settings can change it while the panel is open.
+    bool _isPass = false;
     bool _videoPending = false;
 };

@@ -23,7 +23,7 @@ void ColorBlink::step()
 
 void showTitle(Image& image, const Sprite* title)
 {
-    constexpr float HEIGHT = 30; // the Chinese ones are drawn at twice this
+    constexpr float HEIGHT = 30; // all but the English ones are drawn at twice this
     image.sprite = title;
     image.setNativeSize();
     image.object().scale = Vec2{HEIGHT / title->size().y};

@@ -19,6 +19,7 @@ protected:
             EXPECT_FALSE(text->overflows()) << text->text();
             EXPECT_TRUE(area.min.x >= -half.x && area.max.x <= half.x) << text->text();
             EXPECT_GE(text->shownFontSize(), 5.4f) << text->text();
+            EXPECT_FALSE(leavesAWidow(*text)) << text->text();
         }
     }
 };
