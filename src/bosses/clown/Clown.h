@@ -6,6 +6,7 @@
 
 #include <unordered_map>
 
+class CellMarks;
 class ClownBall;
 class ClownRoll;
 class TvEffectTest;
@@ -98,6 +99,8 @@ private:
     void throwCard(Side side, float flightTime);
     SpriteAnimation& getPorker();
     void porkerUpdate();
+    /// Marks what is left of the card's row ahead of it.
+    void markCardLane(const SpriteAnimation& card);
     void dropCards();
 
     // RollAttack.cpp
@@ -127,6 +130,8 @@ private:
     int rightAmount = 0;
     int attackCount = 0;
     std::unordered_map<const SpriteAnimation*, Tween> pokerTween;
+    std::unordered_map<const SpriteAnimation*, CellMarks*> _cardLanes;
+    CellMarks* _dealLanes[2] = {}; ///< The row that each hand, left and right, is about to deal along.
     Tween leftSeq, rightSeq, _slide;
     RoutineHandle _curRoutine;  ///< The right hand's job.
     RoutineHandle _leftRoutine; ///< The left hand's, or the trance.
