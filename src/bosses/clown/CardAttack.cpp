@@ -167,8 +167,13 @@ void Clown::dropCards()
     porkers.hideAll();
     for (const auto& [card, lane] : _cardLanes)
         lane->clear();
+    clearDealLanes();
+    _curUpdateHandler = {};
+}
+
+void Clown::clearDealLanes()
+{
     for (CellMarks* lane : _dealLanes)
         if (lane)
             lane->clear();
-    _curUpdateHandler = {};
 }

@@ -101,6 +101,7 @@ private:
     void porkerUpdate();
     /// Marks what is left of the card's row ahead of it.
     void markCardLane(const SpriteAnimation& card);
+    void clearDealLanes();
     void dropCards();
 
     // RollAttack.cpp
