@@ -121,6 +121,7 @@ private:
 
     // AvatarAttack.cpp
     Routine trance(Action onStart, Action onBackToIdle);
+    void markMirror();
 
     float size = 0;
     float height = 0;
@@ -133,6 +134,7 @@ private:
     std::unordered_map<const SpriteAnimation*, Tween> pokerTween;
     std::unordered_map<const SpriteAnimation*, CellMarks*> _cardLanes;
     CellMarks* _dealLanes[2] = {}; ///< The row that each hand, left and right, is about to deal along.
+    Object* _mirrorMark = nullptr;
     Tween leftSeq, rightSeq, _slide;
     RoutineHandle _curRoutine;  ///< The right hand's job.
     RoutineHandle _leftRoutine; ///< The left hand's, or the trance.
