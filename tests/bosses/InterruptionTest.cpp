@@ -3,6 +3,7 @@
 #include "bosses/BossBase.h"
 #include "bosses/BossCatalog.h"
 #include "bosses/BossController.h"
+#include "bosses/CellMarks.h"
 #include "bosses/Icon.h"
 #include "engine/audio/AudioSource.h"
 #include "services/UserDataController.h"
@@ -15,11 +16,13 @@ namespace {
 struct Boss {
     const char* name;
     int level;
-    bool hasEpilogue = false; ///< It stays on stage, and pays no boss coins.
+    bool hasEpilogue = false;   ///< It stays on stage, and pays no boss coins.
+    bool leavesThreats = false; ///< Some of its weapons lie on through the hero's death, and their marks with them.
 };
 
 const std::vector<Boss> BOSSES = {
-    {"dog", 0}, {"flower", 1}, {"clown", 2}, {"console", 3}, {"radio", 4}, {"halloween", 11, true}, {"snowman", 12},
+    {"dog", 0, false, true}, {"flower", 1},   {"clown", 2}, {"console", 3}, {"radio", 4},
+    {"halloween", 11, true}, {"snowman", 12},
 };
 
 constexpr int MOMENTS[] = {5, 100, 215, 340}; // frames into the round
@@ -113,6 +116,16 @@ protected:
         EXPECT_TRUE(wanderUntil([] { return hero().takesInput() && !hero().isFrozen(); }));
     }
 
+    /// Warnings on the floor that are still in sight.
+    static int floorMarks()
+    {
+        int shown = 0;
+        for (const CellMarks* marks : scene().getAll<CellMarks>())
+            for (int i = 0; i < marks->object().childCount(); ++i)
+                shown += int(marks->object().child(i).isShown());
+        return shown;
+    }
+
     static int occupants(bool onlyVanished)
     {
         return int(std::ranges::count_if(board().sortedMapList, [&](const GridData* cell) {
@@ -128,6 +141,9 @@ TEST_P(InterruptionTest, AReviveStartsOneRoundWithTheHeroFree)
         const int rounds = boss().roundCount();
         tick(240);
         EXPECT_EQ(boss().roundCount(), rounds) << "a round started while the hero was dead";
+        if (!GetParam().leavesThreats) {
+            EXPECT_EQ(floorMarks(), 0) << "a warning outlived the attack";
+        }
         revive();
         EXPECT_EQ(boss().roundCount(), rounds + 1);
         EXPECT_FALSE(hero().isFrozen() || hero().isInBeeMode() || hero().isInWhiteLane());

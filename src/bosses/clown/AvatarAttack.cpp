@@ -1,7 +1,10 @@
 // The clown falls into a trance, and thinks up a mirror image of the hero.
 
+#include "board/GameController.h"
+#include "bosses/CellMarks.h"
 #include "bosses/clown/Clown.h"
 #include "engine/motion/Animator.h"
+#include "hero/Prince.h"
 #include "services/AudioController.h"
 
 namespace {
@@ -35,7 +38,9 @@ Routine Clown::trance(Action onStart, Action onBackToIdle)
     hatAnimation->thinkHold();
     audio().play("clown/trance");
     onStart();
+    markMirror();
     co_await seconds(THINK_OUT_AT - HAND_TIME);
+    _mirrorMark->hide();
 
     left->thinkOut();
     right->thinkOut();
@@ -48,4 +53,13 @@ Routine Clown::trance(Action onStart, Action onBackToIdle)
     right->move();
     bringHome(rightSide(), HAND_TIME);
     bringHome(leftSide(), HAND_TIME, std::move(onBackToIdle));
+}
+
+/// Rings the cell where the mirror image takes shape, in the trance's colours, until it is whole.
+void Clown::markMirror()
+{
+    if (!_mirrorMark)
+        _mirrorMark = &addFloorMark(*root, "bosses/clown/mirror-mark").object();
+    _mirrorMark->position = root->toLocal(hero().shadowTf->worldPosition());
+    _mirrorMark->setActive(hero().isMirrored());
 }

@@ -1,6 +1,8 @@
 // The hands work down the sides of the board, and deal a card along every other row.
 
 #include "board/GameController.h"
+#include "board/MapGenerator.h"
+#include "bosses/CellMarks.h"
 #include "bosses/clown/Clown.h"
 #include "bosses/clown/ClownRig.h"
 #include "hero/Prince.h"
@@ -18,6 +20,13 @@ constexpr Vec2 leftScale{1, 1};
 constexpr Vec2 rightScale{-1, 1};
 constexpr float CARD_REACH = 15;
 constexpr int CARD_FRAME_RATE = 16;
+constexpr std::string_view CARD_MARK = "bosses/clown/card-mark";
+
+/// The marks point the way that the cards fly.
+Vec2 laneScale(bool fliesLeft)
+{
+    return {fliesLeft ? 1.0f : -1.0f, 1};
+}
 
 } // namespace
 
@@ -68,7 +77,14 @@ Routine Clown::deal(Side side, float topY, Action callback)
     Object& hand = *side.hand.tf;
     const float gap = attackData->gapTimeF;
     const Action letGo = [this, side, flightTime = attackData->timeF] { throwCard(side, flightTime); };
+    CellMarks*& lane = _dealLanes[side.outward > 0];
+    if (!lane)
+        lane = &addCellMarks(*root, CARD_MARK);
     for (int dealt = 1;; ++dealt) {
+        // Shown while the hand is on its way, so that the row is known before the card is. Alone, the left hand
+        // opens on the top row.
+        const float rowY = dealt == 1 && attackData->countI == LEFT_HAND ? height : topY - 2 * size * float(dealt - 1);
+        lane->markRow(int(std::lround(rowY / size)), laneScale(side.outward > 0));
         while (side.seq.isPlaying())
             co_await nextFrame();
         side.hand.play(ClownAniType::Poker, 1, false, {}, THROW_FRAME, letGo);
@@ -95,15 +111,20 @@ Routine Clown::deal(Side side, float topY, Action callback)
 void Clown::throwCard(Side side, float flightTime)
 {
     const bool fliesLeft = side.outward > 0;
+    _dealLanes[fliesLeft]->clear(); // the card's own lane takes over
     SpriteAnimation& card = getPorker();
     card.object().position = side.hand.tf->position - pokerDeltaPos * side.outward;
     card.object().scale = fliesLeft ? rightScale : leftScale;
     card.play(ENDLESS);
-    pokerTween[&card] =
-        tween::moveLocalX(card.object(), fliesLeft ? leftX : rightX, flightTime).ease(Ease::Linear).onComplete([&card] {
-            card.stop();
-            card.object().hide();
-        });
+    markCardLane(card);
+    pokerTween[&card] = tween::moveLocalX(card.object(), fliesLeft ? leftX : rightX, flightTime)
+                            .ease(Ease::Linear)
+                            .onUpdate([this, &card] { markCardLane(card); })
+                            .onComplete([this, &card] {
+                                card.stop();
+                                card.object().hide();
+                                _cardLanes[&card]->clear();
+                            });
     audio().play(pokerAudio);
 }
 
@@ -112,8 +133,22 @@ SpriteAnimation& Clown::getPorker()
     return porkers.takeFirst([this]() -> SpriteAnimation& {
         SpriteAnimation& card = addAnimation(*root, "bosses/clown/card", {0, 0}, ClownOrder::CARD);
         card.frameRate = CARD_FRAME_RATE;
+        _cardLanes[&card] = &addCellMarks(*root, CARD_MARK);
         return card;
     });
+}
+
+void Clown::markCardLane(const SpriteAnimation& card)
+{
+    CellMarks& lane = *_cardLanes.at(&card);
+    lane.clear();
+    const Vec2 at = card.object().position;
+    const bool fliesLeft = card.object().scale.x < 0;
+    const float ahead = fliesLeft ? -1.0f : 1.0f;
+    const int row = int(std::lround(at.y / size));
+    for (int column = 0; column <= board().curMapData->max.x; ++column)
+        if ((float(column) * size - at.x) * ahead > -CARD_REACH)
+            lane.mark({column, row}, laneScale(fliesLeft));
 }
 
 void Clown::porkerUpdate()
@@ -130,5 +165,15 @@ void Clown::dropCards()
         pokerTween[&card].kill();
     });
     porkers.hideAll();
+    for (const auto& [card, lane] : _cardLanes)
+        lane->clear();
+    clearDealLanes();
     _curUpdateHandler = {};
+}
+
+void Clown::clearDealLanes()
+{
+    for (CellMarks* lane : _dealLanes)
+        if (lane)
+            lane->clear();
 }

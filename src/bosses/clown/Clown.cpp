@@ -138,6 +138,9 @@ void Clown::callOffAttack(Action onHandsHome)
         release(side);
         side.hand.move();
     }
+    clearDealLanes(); // the cards in flight keep theirs
+    if (_mirrorMark)
+        _mirrorMark->hide();
     bringHome(rightSide(), HANDS_HOME_TIME);
     bringHome(leftSide(), HANDS_HOME_TIME, std::move(onHandsHome));
 }

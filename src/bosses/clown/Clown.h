@@ -6,6 +6,7 @@
 
 #include <unordered_map>
 
+class CellMarks;
 class ClownBall;
 class ClownRoll;
 class TvEffectTest;
@@ -98,6 +99,9 @@ private:
     void throwCard(Side side, float flightTime);
     SpriteAnimation& getPorker();
     void porkerUpdate();
+    /// Marks what is left of the card's row ahead of it.
+    void markCardLane(const SpriteAnimation& card);
+    void clearDealLanes();
     void dropCards();
 
     // RollAttack.cpp
@@ -117,6 +121,7 @@ private:
 
     // AvatarAttack.cpp
     Routine trance(Action onStart, Action onBackToIdle);
+    void markMirror();
 
     float size = 0;
     float height = 0;
@@ -127,6 +132,9 @@ private:
     int rightAmount = 0;
     int attackCount = 0;
     std::unordered_map<const SpriteAnimation*, Tween> pokerTween;
+    std::unordered_map<const SpriteAnimation*, CellMarks*> _cardLanes;
+    CellMarks* _dealLanes[2] = {}; ///< The row that each hand, left and right, is about to deal along.
+    Object* _mirrorMark = nullptr;
     Tween leftSeq, rightSeq, _slide;
     RoutineHandle _curRoutine;  ///< The right hand's job.
     RoutineHandle _leftRoutine; ///< The left hand's, or the trance.

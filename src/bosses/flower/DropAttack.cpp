@@ -1,3 +1,4 @@
+#include "board/MapGenerator.h"
 #include "bosses/flower/Flowey.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -53,12 +54,14 @@ void Flowey::Drop::awake()
     sprAni = &object().add<SpriteAnimation>();
     sprAni->frameRate = 12;
     sprAni->spr().sortingLayer = SortingLayer::Effect;
+    lane = &addCellMarks(*object().parent(), "bosses/flower/drop-lane");
 }
 
 /// It may be cut short while it grows, flashes or fades, and its next use must not show that.
 void Flowey::Drop::onDisable()
 {
     tweener.kill();
+    lane->clear();
     sprAni->stop();
     sprAni->spr().material = nullptr;
     sprAni->spr().color = WHITE;
@@ -129,6 +132,7 @@ Routine Flowey::splitInit(Drop* d)
         co_return;
     }
     --d->life;
+    markLane(*d, true);
     d->sprAni->play(1);
     while (d->sprAni->isPlaying())
         co_await nextFrame();
@@ -148,6 +152,7 @@ void Flowey::split(Drop& d)
     twin.life = d.life;
     twin.loc = d.loc;
     twin.object().position = d.object().position;
+    d.lane->clear();
     flyToEdge(twin, -1);
     flyToEdge(d, 1);
 }
@@ -161,7 +166,27 @@ void Flowey::flyToEdge(Drop& d, int side)
     if (std::exchange(d.loc[axis], edge) == edge)
         return d.sprAni->play(flyingFrames(d.isHorizal), 1, [&d] { fadeAway(d); });
     d.sprAni->play(flyingFrames(d.isHorizal), ENDLESS);
-    flyToTarget(d, _curAttackData->timeF).onComplete([this, &d] { d.startRoutine(splitInit(&d)); });
+    markLane(d, false);
+    flyToTarget(d, _curAttackData->timeF).onUpdate([this, &d] { markLane(d, false); }).onComplete([this, &d] {
+        d.lane->clear();
+        d.startRoutine(splitInit(&d));
+    });
+}
+
+void Flowey::markLane(Drop& d, bool isBursting) const
+{
+    d.lane->clear();
+    const int axis = d.isHorizal ? 0 : 1;
+    const float at = d.object().position[axis] / Setting::gridSize;
+    const float way = float(d.loc[axis]) < at ? -1.0f : 1.0f;
+    const float reach = DROP_REACH / Setting::gridSize;
+    for (int i = 0; i <= Cell{maxX, maxY}[axis]; ++i) {
+        Cell cell = d.loc;
+        cell[axis] = i;
+        const bool isAhead = (float(i) - at) * way > -reach && float(i - d.loc[axis]) * way <= 0;
+        if (isBursting ? i != d.loc[axis] : isAhead)
+            d.lane->mark(cell);
+    }
 }
 
 void Flowey::dropUpdate()

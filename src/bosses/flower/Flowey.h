@@ -28,6 +28,7 @@ public:
         bool isHorizal = false; ///< Its latest burst is along a row.
         Cell loc{0};            ///< Where it is bound.
         Tween tweener;
+        CellMarks* lane = nullptr; ///< The cells that its burst, or its flight, is about to sweep.
 
         void awake() override;
         void onDisable() override;
@@ -83,6 +84,9 @@ private:
     Routine splitInit(Drop* d);
     void split(Drop& d);
     void flyToEdge(Drop& d, int side);
+    /// Marks the cells that the drop has yet to sweep: all of its coming burst's line but its own cell, or in flight,
+    /// those between it and where it is bound.
+    void markLane(Drop& d, bool isBursting) const;
     void dropUpdate();
     void dropHit(Drop& d);
 

@@ -1,6 +1,8 @@
 #include "bosses/halloween/Bat.h"
 
 #include "board/GameController.h"
+#include "board/MapGenerator.h"
+#include "bosses/CellMarks.h"
 #include "bosses/halloween/HalloweenRig.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/SpriteAnimation.h"
@@ -27,6 +29,7 @@ void Bat::awake()
     batAni->init(frames(art("bat")));
     batAni->frameRate = 12;
     showEffect = &addPuffs(*object().parent(), {0, 0}, LILAC, 0.5f);
+    _marks = &addCellMarks(*object().parent(), art("bat-mark"));
 }
 
 void Bat::puff()
@@ -58,6 +61,32 @@ void Bat::aim()
     const Vec2 way = hero().tf->worldPosition() - object().worldPosition();
     object().rotation = std::remainder(angleOf(way) + 90, 360.0f);
     logDebug("{}", object().rotation);
+    markPath(flightEnd());
+}
+
+Vec2 Bat::flightEnd() const
+{
+    return target(object().worldPosition(), hero().tf->worldPosition(),
+                  {setting()._screenWidth, setting()._screenHeight});
+}
+
+void Bat::markPath(Vec2 end)
+{
+    _marks->clear();
+    const Object& board = *object().parent();
+    const Vec2 from = board.toLocal(object().worldPosition());
+    const Vec2 way = board.toLocal(end) - from;
+    const float reach = std::max(length(way), 1.0f);
+    const Vec2 along = way / reach;
+    const Cell max = ::board().curMapData->max;
+    for (int x = 0; x <= max.x; ++x)
+        for (int y = 0; y <= max.y; ++y) {
+            const Vec2 offset = cellPosition({x, y}) - from;
+            const float ahead = offset.x * along.x + offset.y * along.y;
+            const float aside = std::abs(offset.x * along.y - offset.y * along.x);
+            if (ahead > -BAT_RADIUS && ahead < reach && aside < BAT_RADIUS)
+                _marks->mark({x, y});
+        }
 }
 
 Vec2 Bat::target(Vec2 bat, Vec2 prey, Vec2 screen)
@@ -72,10 +101,15 @@ Vec2 Bat::target(Vec2 bat, Vec2 prey, Vec2 screen)
 void Bat::fly(float speed)
 {
     playSound(flyAudio);
-    const Vec2 end =
-        target(object().worldPosition(), hero().tf->worldPosition(), {setting()._screenWidth, setting()._screenHeight});
+    const Vec2 end = flightEnd();
+    markPath(end);
     tweener = tween::move(object(), end, speed).speedBased().ease(Ease::Linear);
-    tweener.onUpdate([this] { bite(); }).onComplete([this] { clear(); });
+    tweener
+        .onUpdate([this, end] {
+            markPath(end);
+            bite();
+        })
+        .onComplete([this] { clear(); });
 }
 
 void Bat::bite()
@@ -84,12 +118,14 @@ void Bat::bite()
     if (!hero().checkHitDis(object().worldPosition(), BAT_RADIUS) || !object().isActive())
         return;
     tweener.kill();
+    _marks->clear();
     puff();
     tweener = fadeAway(batAni->spr(), FADE_TIME);
 }
 
 void Bat::clear()
 {
+    _marks->clear();
     object().hide();
     batAni->stop();
     tweener.kill();

@@ -2,6 +2,7 @@
 
 #include "framework/Engine.h"
 
+class CellMarks;
 class SpriteAnimation;
 
 /// One of the witch's bats. Unturned, its fangs point down.
@@ -22,8 +23,12 @@ private:
     void fly(float speed);
     void bite();
     void puff();
+    /// Marks the cells where it would bite on its way from here to `end`, in the world.
+    void markPath(Vec2 end);
+    Vec2 flightEnd() const;
 
     SpriteAnimation* batAni = nullptr;
+    CellMarks* _marks = nullptr;
     ParticleSystem* showEffect = nullptr;
     Tween tweener;
 };

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float OUTSIDE = 1.5f * Setting::gridSize;
+constexpr float BAT_HALF_WIDTH = 28; // a bat that waits on a side shows its whole wingspan
 constexpr float APPEAR_GAP = 0.2f;
 constexpr float LAUGH_TIME = 0.5f;
 
@@ -17,9 +18,13 @@ constexpr float LAUGH_TIME = 0.5f;
 void Halloween::onCallbat()
 {
     const Vec2 span = cellPosition({maxX, maxY});
-    placeBats(_curAttackData->valInt, {-OUTSIDE, 0}, {0, span.y}, 90);
+    // Beside the board, but no further out than the screen allows.
+    const float halfScreen = setting()._screenWidth / 2 - BAT_HALF_WIDTH;
+    const float left = std::max(-OUTSIDE, root->toLocal({-halfScreen, 0}).x);
+    const float right = std::min(span.x + OUTSIDE, root->toLocal({halfScreen, 0}).x);
+    placeBats(_curAttackData->valInt, {left, 0}, {0, span.y}, 90);
     placeBats(_curAttackData->countI, {0, span.y + OUTSIDE}, {span.x, 0}, 0);
-    placeBats(_curAttackData->gapI, {span.x + OUTSIDE, 0}, {0, span.y}, -90);
+    placeBats(_curAttackData->gapI, {right, 0}, {0, span.y}, -90);
     runStep(batAction());
 }
 
