@@ -19,6 +19,7 @@ GlTexture::~GlTexture()
 {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteTextures(1, &_name);
+    _deletedSince = true;
 }
 
 GlTexture& GlTexture::bind(engine::Texture& texture, int unit)

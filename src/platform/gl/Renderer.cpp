@@ -93,7 +93,21 @@ void Renderer::finish()
 
 void Renderer::upload(Texture& texture)
 {
+    if (GlTexture::takeDeleted())
+        dropDeletedTextures();
     GlTexture::bind(texture);
+}
+
+/// The software driver keeps a deleted texture's pixels until its next draw. Between levels, the atlases that were
+/// let go would otherwise still be held while the next ones load: this draws nothing, to free them first.
+void Renderer::dropDeletedTextures()
+{
+    const Vertex nowhere[3]{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof nowhere, nowhere, GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::draw(const DrawList& quads, const Affine& view, std::optional<Color> clear, Texture* target)
