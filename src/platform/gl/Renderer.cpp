@@ -10,6 +10,8 @@
 #include <GLES3/gl3.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -203,6 +205,9 @@ void Renderer::saveScreenshot(const std::string& path)
 {
     collectScreenshot();
     _state->screenshot = std::async(std::launch::async, [path, size = _screen.size, pixels = readPixels(nullptr)] {
+        // A software driver draws on every core, so the file waits for whatever the frames leave over.
+        constexpr int BACKGROUND = 10;
+        setpriority(PRIO_PROCESS, pid_t(gettid()), BACKGROUND);
         writePng(path, size, pixels);
     });
 }
