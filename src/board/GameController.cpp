@@ -148,6 +148,8 @@ void GameController::preloadAssets() const
     if (const auto& bossTf = map->curMapData->bossTf) {
         assets().preload(fmt::format("bosses/{}", bossTf->kind.name));
         assets().preloadSounds(bossTf->kind.name);
+        assets().preloadSound(bossTf->setting.dramaAudio);
+        assets().preloadSound(bossTf->setting.fightAudio);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 void FrameAnimation::start()
 {
@@ -29,8 +30,8 @@ void FrameAnimation::stop(bool callBack)
 {
     common::TimerManager::instance().removeEventListeners(this);
     _isPlaying = false;
-    if (callBack)
-        fire(_onComplete);
+    if (callBack) // once for each play; moved, since a copy may allocate
+        fire(std::exchange(_onComplete, {}));
 }
 
 void FrameAnimation::setCurFrameIdx(int index)
@@ -63,6 +64,13 @@ void FrameAnimation::onUpdate()
         restartClock();
     }
     setCurFrameIdx(next);
-    if (_curFrameIdx == _eventIdx)
-        fire(_onEvent);
+    if (_curFrameIdx == _eventIdx) {
+        // Run in place, since a copy may allocate. It stays for the next loop unless it began another play.
+        const int started = _started;
+        Action running = std::move(_onEvent);
+        if (running)
+            running();
+        if (_started == started)
+            _onEvent = std::move(running);
+    }
 }

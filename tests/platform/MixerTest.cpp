@@ -88,6 +88,19 @@ TEST_P(MixerTest, StartsPartWayAndRingsOutOnlyWhenAsked)
     EXPECT_EQ(level(), 0);
 }
 
+TEST_P(MixerTest, APreloadedClipStartsPartWayLikeAnyOtherAndCanPlayAgain)
+{
+    const AudioClip clip = tone();
+    mixer->preload(clip);
+    mixer->preload(clip);
+    for (int time = 0; time < 2; ++time) {
+        mixer->play(clip, 0.75f, {})->letRingOut();
+        EXPECT_GT(level(), 0.2f);
+        mix(0.15f);
+        EXPECT_EQ(level(), 0);
+    }
+}
+
 TEST_P(MixerTest, ManyLoudVoicesDoNotClip)
 {
     const AudioClip clip = tone("vol 0.8");

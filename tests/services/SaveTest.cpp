@@ -128,6 +128,7 @@ TEST_F(SaveTest, BadPreferencesLeaveAPlayableGameAndTheSaveAlone)
          {"", "{", "[1]", R"({"language":"ja","RoleIdx":1e99})", R"({"language":9,"RoleIdx":10,"Operation":2})",
           R"({"language":-1,"RoleIdx":-1,"Operation":-1})", R"({"RoleIdx":3})"}) {
         SCOPED_TRACE(text);
+        quit(); // a running game writes its preferences over whatever else was put there
         writeFileAtomically(folder / "preferences.json", text);
         restart();
         EXPECT_EQ(userData().language(), 1);
@@ -135,6 +136,25 @@ TEST_F(SaveTest, BadPreferencesLeaveAPlayableGameAndTheSaveAlone)
         EXPECT_EQ(global().roleSetting->curRoleData().uID, 1);
         EXPECT_EQ(readFile(save), before);
     }
+}
+
+TEST_F(SaveTest, PreferencesAreWrittenBehindTheGameAndAFailureIsLoggedByTheEnd)
+{
+    const fs::path file = folder / "preferences.json";
+    for (int operation : {1, 0, 1})
+        prefs().setInt("Operation", operation); // the writer may skip all but the last
+    restart();
+    EXPECT_EQ(userData().operation(), 1);
+
+    quit();
+    fs::create_directory(file.string() + ".tmp"); // in the way of every write
+    restart();
+    prefs().setInt("Operation", 0);
+    quit();
+    const std::vector<std::string> failures = takeErrors();
+    EXPECT_FALSE(failures.empty());
+    EXPECT_THAT(failures, testing::Each(HasSubstr("can't write")));
+    EXPECT_THAT(readFile(file), HasSubstr(R"("Operation": 1)"));
 }
 
 TEST_F(SaveTest, ARecordIsMadeToFitTheContent)

@@ -59,12 +59,13 @@ private:
             _session.tick();
             _session.draw();
         }
-        const Stopwatch dying;
-        hero().hurt(hero().life(), HurtType::ENDLESS_DROP);
-        double extra = dying.milliseconds(), slowest = 0;
+        // The hero dies during the next tick, as in play: a death between two ticks would leave its screenshot to a
+        // picture of its own, drawn at the start of that tick, besides the one that the window draws after it.
+        game().delayCall(0, [] { hero().hurt(hero().life(), HurtType::ENDLESS_DROP); });
+        double slowest = 0;
         for (int i = 0; i < FRAMES_AT_AN_EVENT; ++i) {
             const double tick = _session.tick();
-            slowest = std::max(slowest, std::exchange(extra, 0) + tick + _session.draw());
+            slowest = std::max(slowest, tick + _session.draw());
         }
         return slowest;
     }

@@ -128,6 +128,12 @@ void Assets::preloadSounds(std::string_view folder) const
             app().audio->preload(sound);
 }
 
+void Assets::preloadSound(const AudioClip* clip) const
+{
+    if (clip && app().audio)
+        app().audio->preload(*clip);
+}
+
 void Assets::preloadShader(std::string name)
 {
     const auto loaded = std::ranges::find_if(_pages, [](const Page& page) { return page.texture.native != nullptr; });

@@ -29,6 +29,8 @@ public:
     void preload(std::string_view folder);
     /// The same for a folder of sounds, such as "hero", and for a shader.
     void preloadSounds(std::string_view folder) const;
+    /// One sound or tune, if there is one. A tune is opened ahead, so that it starts at once.
+    void preloadSound(const AudioClip* clip) const;
     void preloadShader(std::string name);
     /// Frees the atlases that were neither drawn nor preloaded just now.
     void releaseUnused();

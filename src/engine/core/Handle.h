@@ -15,6 +15,19 @@ void fire(Callback callback, Args&&... args)
         callback(std::forward<Args>(args)...);
 }
 
+/// Runs a callback that stays stored for another time, without the copy that fire() makes, which may allocate. It is
+/// moved out while it runs, so that it may replace itself, and put back unless it did.
+template <class Signature, class... Args>
+void fireKept(std::function<Signature>& kept, Args&&... args)
+{
+    if (!kept)
+        return;
+    std::function<Signature> running = std::move(kept);
+    running(std::forward<Args>(args)...);
+    if (!kept)
+        kept = std::move(running);
+}
+
 /// Something that a Handle can refer to. Inherit it virtually, so that a class has only one.
 class Tracked {
 public:

@@ -32,7 +32,7 @@ void TweenState::begin()
     resolveSpeed();
     if (get)
         from = get();
-    fire(onStart);
+    fireKept(onStart);
 }
 
 void TweenState::advanceTo(double time)
@@ -60,7 +60,7 @@ void TweenState::advanceTo(double time)
         onUpdate();
     if (done && isPlaying()) {
         finished = true;
-        fire(onComplete);
+        fireKept(onComplete); // a looping sequence runs its parts' again
     }
 }
 

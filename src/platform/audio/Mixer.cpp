@@ -9,12 +9,16 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <deque>
 #include <list>
 #include <map>
 #include <mutex>
 #include <thread>
 
 namespace platform {
+
+using PreparedTune = std::pair<std::string, OggFile>;
 namespace {
 
 // Music sits below the effects, and leaves them room.
@@ -55,6 +59,7 @@ struct Mixer::State {
     std::map<std::string, ALuint> effects;
     std::list<Channel> channels;
     std::mutex channelsInUse;
+    std::deque<PreparedTune> preparedTunes; ///< Opened ahead, the latest last.
     std::jthread feeder;
 };
 
@@ -130,7 +135,7 @@ std::unique_ptr<engine::Voice> Mixer::play(const engine::AudioClip& clip, float 
     if (!channel.isValid())
         return nullptr;
     if (isMusic(clip))
-        channel.stream(OggFile(clip.file), fromSecond, settings);
+        channel.stream(openTune(clip), fromSecond, settings);
     else
         channel.play(decoded(clip), fromSecond, settings);
 
@@ -141,8 +146,26 @@ std::unique_ptr<engine::Voice> Mixer::play(const engine::AudioClip& clip, float 
 
 void Mixer::preload(const engine::AudioClip& clip)
 {
+    constexpr std::size_t PREPARED_TUNES = 4; // enough for a level and its boss
     if (!isMusic(clip))
         decoded(clip);
+    else if (std::ranges::find(_state->preparedTunes, clip.file, &PreparedTune::first) == _state->preparedTunes.end()) {
+        // Opening a tune reads its set-up, which takes about a millisecond.
+        _state->preparedTunes.emplace_back(clip.file, OggFile(clip.file));
+        if (_state->preparedTunes.size() > PREPARED_TUNES)
+            _state->preparedTunes.pop_front();
+    }
+}
+
+OggFile Mixer::openTune(const engine::AudioClip& clip)
+{
+    auto& prepared = _state->preparedTunes;
+    const auto found = std::ranges::find(prepared, clip.file, &PreparedTune::first);
+    if (found == prepared.end())
+        return OggFile(clip.file);
+    OggFile file = std::move(found->second);
+    prepared.erase(found);
+    return file;
 }
 
 unsigned Mixer::decoded(const engine::AudioClip& clip)

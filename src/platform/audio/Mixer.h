@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
+#include "platform/audio/OggFile.h"
 
 #include <vector>
 
 namespace platform {
 
-/// Sound through OpenAL Soft. Music is streamed, effects are decoded once and kept, and a limiter keeps their sum from
-/// clipping. There is one mixer at a time, and it must outlive its voices.
+/// Sound through OpenAL Soft. Music is streamed (a preloaded tune is opened ahead), effects are decoded once and kept,
+/// and a limiter keeps their sum from clipping. There is one mixer at a time, and it must outlive its voices.
 class Mixer final : public engine::AudioDevice {
 public:
     static constexpr int LOOPBACK_RATE = 44100;
@@ -30,6 +31,8 @@ private:
 
     explicit Mixer(std::unique_ptr<State> state);
     unsigned decoded(const engine::AudioClip& clip);
+    /// A tune opened by preload() is taken from there.
+    OggFile openTune(const engine::AudioClip& clip);
     void tendChannels();
 
     std::unique_ptr<State> _state;

@@ -4,9 +4,10 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
-#include <stb_image.h>
+#include <png.h>
 
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,7 @@ GlTexture::~GlTexture()
 {
     glDeleteFramebuffers(1, &_framebuffer);
     glDeleteTextures(1, &_name);
+    _deletedSince = true;
 }
 
 GlTexture& GlTexture::bind(engine::Texture& texture, int unit)
@@ -37,15 +39,35 @@ GlTexture& GlTexture::bind(engine::Texture& texture, int unit)
     return copy;
 }
 
+namespace {
+
+/// An atlas page as RGBA. libpng decodes it straight into the one buffer, a good deal quicker than a general loader,
+/// which also holds the whole of the inflated file beside the pixels.
+std::vector<std::uint8_t> readPicture(const std::string& file, engine::Vec2i& size)
+{
+    png_image picture{};
+    picture.version = PNG_IMAGE_VERSION;
+    std::vector<std::uint8_t> pixels;
+    if (png_image_begin_read_from_file(&picture, file.c_str())) {
+        picture.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(picture));
+        if (png_image_finish_read(&picture, nullptr, pixels.data(), 0, nullptr)) {
+            size = {int(picture.width), int(picture.height)};
+            return pixels;
+        }
+    }
+    const std::string reason = picture.message;
+    png_image_free(&picture);
+    throw engine::AssetError(fmt::format("can't read the picture {}: {}", file, reason));
+}
+
+} // namespace
+
 void GlTexture::load(engine::Texture& texture)
 {
-    std::unique_ptr<stbi_uc, void (*)(void*)> decoded{nullptr, stbi_image_free};
-    if (!texture.file.empty()) {
-        decoded.reset(stbi_load(texture.file.c_str(), &texture.size.x, &texture.size.y, nullptr, STBI_rgb_alpha));
-        if (!decoded)
-            throw engine::AssetError(fmt::format("can't read the picture {}", texture.file));
-    }
-    const void* pixels = decoded ? decoded.get() : texture.pixels.empty() ? nullptr : texture.pixels.data();
+    const std::vector<std::uint8_t> decoded =
+        texture.file.empty() ? std::vector<std::uint8_t>{} : readPicture(texture.file, texture.size);
+    const void* pixels = !decoded.empty() ? decoded.data() : texture.pixels.empty() ? nullptr : texture.pixels.data();
     if (pixels && _size == texture.size) // keeps the storage that it has
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     else

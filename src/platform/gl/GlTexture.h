@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <utility>
+
 namespace platform {
 
 /// The device's copy of a texture, kept in Texture::native.
@@ -15,6 +17,8 @@ public:
     static GlTexture& bind(engine::Texture& texture, int unit = 0);
     /// Directs drawing and reading to the texture.
     void bindAsTarget();
+    /// Whether any texture was deleted since the last call.
+    static bool takeDeleted() { return std::exchange(_deletedSince, false); }
 
 private:
     void load(engine::Texture& texture);
@@ -24,6 +28,8 @@ private:
     engine::Vec2i _size{0};
     int _version = -1;
     int _filter = 0;
+
+    static inline bool _deletedSince = false;
 };
 
 } // namespace platform

@@ -10,6 +10,8 @@
 #include <GLES3/gl3.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -93,7 +95,21 @@ void Renderer::finish()
 
 void Renderer::upload(Texture& texture)
 {
+    if (GlTexture::takeDeleted())
+        dropDeletedTextures();
     GlTexture::bind(texture);
+}
+
+/// The software driver keeps a deleted texture's pixels until its next draw. Between levels, the atlases that were
+/// let go would otherwise still be held while the next ones load: this draws nothing, to free them first.
+void Renderer::dropDeletedTextures()
+{
+    const Vertex nowhere[3]{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof nowhere, nowhere, GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::draw(const DrawList& quads, const Affine& view, std::optional<Color> clear, Texture* target)
@@ -189,6 +205,9 @@ void Renderer::saveScreenshot(const std::string& path)
 {
     collectScreenshot();
     _state->screenshot = std::async(std::launch::async, [path, size = _screen.size, pixels = readPixels(nullptr)] {
+        // A software driver draws on every core, so the file waits for whatever the frames leave over.
+        constexpr int BACKGROUND = 10;
+        setpriority(PRIO_PROCESS, pid_t(gettid()), BACKGROUND);
         writePng(path, size, pixels);
     });
 }

@@ -37,6 +37,7 @@ private:
     struct State;
 
     Viewport bindTarget(engine::Texture* target);
+    void dropDeletedTextures();
     void clearBars();
     void drawBatches(int pass);
     const Shader& shader(std::string_view name, int pass);
