@@ -80,6 +80,7 @@ void LevelChooseView::checkGuide()
         return;
     }
     prefs().setInt(UserDataController::CACHE_GUIDE_SKIP, 1);
+    showPage(false); // the chapter it points at is on the story page, and the guide lets no other touch through
     guide->init(setting()._uiScreenWidth, setting()._uiScreenHeight);
     guide->show({.target = &nameList[std::size_t(playersChapter())]->object(),
                  .callBack = [this] { showBoughtView(playersChapter()); },

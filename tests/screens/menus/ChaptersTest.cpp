@@ -157,4 +157,14 @@ TEST_F(Chapters, TheScrollViewKeepsToItsBoundsAndToOneAxisWhenLocked)
     EXPECT_EQ(view.content()->position, Vec2(-20, 20));
 }
 
+TEST_F(Chapters, TheSkipGuideTurnsBackToTheStoryPageItPointsAt)
+{
+    enterQuietHub(0, 1);
+    prefs().setInt("guide_skip", 0);
+    GameController::_curMapIdx = 12; // the list would open on the holidays
+    click("SecondView.onClickPlay");
+    followGuide();
+    EXPECT_TRUE(canReach("PopUpBox.onClickOk")) << "the guide's chapter was out of reach";
+}
+
 } // namespace
