@@ -16,7 +16,8 @@ void fire(Callback callback, Args&&... args)
 }
 
 /// Runs a callback that stays stored for another time, without the copy that fire() makes, which may allocate. It is
-/// moved out while it runs, so that it may replace itself, and put back unless it did.
+/// moved out while it runs, so that it may replace itself, and put back unless it did. Emptying itself can't be told
+/// from leaving itself alone, so a callback that must stop for good clears a flag of its own instead.
 template <class Signature, class... Args>
 void fireKept(std::function<Signature>& kept, Args&&... args)
 {
