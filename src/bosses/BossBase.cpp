@@ -66,7 +66,7 @@ void BossBase::heroDied()
     if (!_isFighting)
         return;
     dropSteps();
-    _isRoundOpen = false;
+    _isRoundOpen = _isRoundOpen && roundOutlivesHero();
     onHeroDead();
 }
 
@@ -74,9 +74,9 @@ void BossBase::heroRevived()
 {
     if (!_isFighting)
         return;
-    // The round that the hero's death cut short belongs to a phase that is over.
-    if (isNewStatus != -1)
-        pickNextAttack();
+    // The round that the death cut short is played again, also one that went on through the death and has not yet
+    // ended. A phase that began meanwhile waits for its end, as it would have without the death.
+    _isRoundOpen = false;
     onContinue();
 }
 
@@ -97,7 +97,7 @@ void BossBase::startRound()
 
 void BossBase::onRoundEnd()
 {
-    if (!canAttack() || !_isRoundOpen)
+    if (!_isFighting || !_isRoundOpen)
         return;
     dropSteps();
     _isRoundOpen = false;

@@ -50,7 +50,8 @@ public:
 
     /// Does nothing while a round is open, before the fight, while the hero is dead, or after the boss's death.
     void startRound();
-    /// Closes the open round and picks the next attack. Does nothing when none is open.
+    /// Closes the open round and picks the next attack. Does nothing when none is open, which a death leaves so
+    /// unless the round outlives the hero.
     void onRoundEnd();
     /// Drops the steps so far, as a phase change that cuts an attack short must. The next onRoundEnd goes on from here.
     void interruptRound();
@@ -75,6 +76,9 @@ protected:
     /// A new phase has begun. Unless the boss interrupts it, the running attack plays to its end.
     virtual void statusTransfer() {}
     virtual void onHeroDead() {}
+    /// True when the round under way goes on through the hero's death. Its steps are dropped all the same, but its
+    /// end still moves on to the next attack; the next round waits for the revive.
+    virtual bool roundOutlivesHero() const { return false; }
     /// Must clear away the interrupted attack and lead to startRound.
     virtual void onContinue() { startRound(); }
     /// Must call GameController::onBossDead, and bossDeadEnd when the death has played.

@@ -155,11 +155,16 @@ void Prince::avatarShowComplete()
 void Prince::windMove()
 {
     const Vec2 at = tf->position / Setting::gridSize;
-    const Cell target{int(std::ceil(at.x)), int(std::ceil(at.y)) - 1};
+    Cell target{int(std::ceil(at.x)), int(std::ceil(at.y)) - 1};
+    // A sideways step goes on during the push, so the hero comes down in the column that it is stepping to: that is
+    // the cell to judge, or a step to the left would drop the hero beside the cell that was asked about.
+    const bool isSideways = _isMoving && stepOf(_moveDir).y == 0;
+    if (isSideways)
+        target.x = _next.x;
     // A wall above the hero shelters it, and a wall below stops the push as it stops a step down.
     const MapItemController& hazards = *game().mapItem;
     const bool isWalled = isWall && (!hazards.checkMoveble(_next) || !hazards.checkMoveble(target));
-    if (_life <= 0 || _hasWon || isWalled || !checkMovable(target, _curPos))
+    if (_life <= 0 || _hasWon || isWalled || !checkMovable(target, isSideways ? _next : _curPos))
         return;
 
     if (_isMoving && stepOf(_moveDir).y != 0) {

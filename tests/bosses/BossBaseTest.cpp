@@ -111,7 +111,9 @@ TEST_F(BossBaseTest, StepsLeftOverFromAnotherRoundDoNothing)
     killHero();
     endRounds(1);
     revive();
-    EXPECT_EQ(boss->played, "012"); // the new phase, not the old one's round again
+    EXPECT_EQ(boss->played, "011"); // the round that the death cut short, though a new phase is waiting
+    endRounds(1);
+    EXPECT_EQ(boss->played, "0112");
 }
 
 TEST_F(BossBaseTest, AStarWoundsWhenItsBeamArrivesUnlessTheHeroDiesFirst)

@@ -115,17 +115,42 @@ TEST_F(ClownTest, ABallLandsOnEveryRowStraightDownOrOffTheSide)
     }
 }
 
-TEST_F(ClownTest, ThrowingStopsAtTheHerosDeathAndAtAPhaseChange)
+TEST_F(ClownTest, ThrowingGoesOnThroughTheHerosDeathAndStopsAtAPhaseChange)
 {
     for (const AttackType type : {ClownRoll, ClowBall}) {
         for (const bool heroDies : {true, false}) {
-            startWith({.attackType = type, .timeF = 0.5f, .gapTimeF = 0.5f, .countI = 9});
-            tick(3);
+            SCOPED_TRACE(fmt::format("{}, {}", Config::nameOf(type), heroDies ? "death" : "phase change"));
+            startWith({.attackType = type, .timeF = 0.5f, .gapTimeF = 0.5f, .countI = 3});
+            const Clown& clown = *troupe().main;
+            const auto thrown = [&] { return clown.rolls.size() + std::ssize(clown.balls); };
+            ASSERT_GE(ticksUntil([&] { return thrown() == 1; }), 0);
             heroDies ? killHero() : changePhase();
-            tick(240);
-            EXPECT_EQ(troupe().main->rolls.size() + std::ssize(troupe().main->balls), 0);
+            tick(300);
+            EXPECT_EQ(thrown(), heroDies ? 3 : 1);
+            if (heroDies) {
+                revive();
+                EXPECT_EQ(troupe().roundCount(), 2);
+                EXPECT_EQ(troupe().curAttackData(), &troupe().bossData()._dataList[1]) << "its round has ended";
+            }
         }
     }
+}
+
+TEST_F(ClownTest, AReviveWhileTheThrowsGoOnPlaysTheirRoundAgain)
+{
+    startWith({.attackType = ClownRoll, .gapTimeF = 0.5f, .countI = 12, .restTime = 5});
+    ASSERT_GE(ticksUntil([] { return troupe().main->rolls.size() > 0; }), 0);
+    killHero();
+    revive();
+    playtest->afterTick = [] {
+        game().boss->star->stop();
+        hero().becameUnbreakable(); // past the revive's shield
+    };
+    ASSERT_EQ(troupe().curAttackData(), &troupe().bossData()._dataList[0]);
+    const int rounds = troupe().roundCount();
+    // Only the new throws end it, after the rest: twelve of them, half a second apart. The old ones would have come
+    // to their end during the rest.
+    EXPECT_NEAR(ticksUntil([&] { return troupe().roundCount() > rounds; }, 900), 5 * 60 + 12 * 30, 10);
 }
 
 TEST_F(ClownTest, AnAttackWithoutARestKeepsItsOpeningPose)

@@ -1,4 +1,5 @@
 #include "bosses/dog/Dog.h"
+#include "bosses/dog/Bomb.h"
 
 #include "support/BossTest.h"
 
@@ -86,17 +87,21 @@ TEST_F(DogTest, AThrowWithNoFreeCellIsSkippedAndAPhaseChangeClearsTheBombs)
     run("until boss.attack == Lazer 120");
 }
 
-TEST_F(DogTest, HisBombsAndTheirMarksGoWhenHeDies)
+TEST_F(DogTest, HisBombsLieStillWhenHeDiesAndGoWithHim)
 {
-    Dog& dog = fight({{.attackType = AttackType::Bomb, .timeF = 100, .countI = 5, .gapI = 1}}, {0, 0});
+    Dog& dog = fight({{.attackType = AttackType::Bomb, .timeF = 2, .countI = 5, .gapI = 1}}, {0, 0});
     run("endure on");
-    ASSERT_GE(ticksUntil([&] { return dog.bombs.activeCount() == 3; }), 0); // one lies, and one flies
-    ASSERT_TRUE(blockedCell());
+    ASSERT_GE(ticksUntil([&] { return blockedCell().has_value(); }), 0);
+    const int thrown = dog.bombs.activeCount();
     while (dog.hp() > 0)
         run("wound");
-    tick(80);
+    tick(2 * TICKS_PER_SECOND); // longer than any fuse had left, and shorter than his death
+    EXPECT_TRUE(blockedCell()) << "the fuses stand still while he blows up";
+    EXPECT_EQ(dog.bombs.activeCount(), thrown);
+
+    run("until boss == null 900");
     EXPECT_FALSE(blockedCell());
-    EXPECT_EQ(dog.root->getAll<SpriteRenderer>().size(), dog.object().getAll<SpriteRenderer>().size());
+    EXPECT_TRUE(scene().getAll<Bomb>().empty());
 }
 
 TEST_F(DogTest, SetUpsBeyondHisMeansAreRefused)

@@ -240,6 +240,31 @@ TEST_F(PrinceTest, AGustPushesOneRowDownAndUndoesAStepUp)
     run("expect hero.input == true");
 }
 
+/// The meadow, whose pond is the hole at (2, 2); the hero starts on (1, 1).
+class PrinceInTheMeadow : public PrinceTest {
+protected:
+    void SetUp() override
+    {
+        run("level 1");
+        game().bullet->pause();
+    }
+};
+
+TEST_F(PrinceInTheMeadow, AGustDuringASidewaysStepJudgesTheCellWhereTheHeroWillStand)
+{
+    EXPECT_EQ(cellAfter("press right; wait 20; press right; wait 20; press up; wait 20; press up"), Cell(3, 3));
+    // Stepping left above the pond: a push would drop the hero into it, so there is none.
+    run("press left; wait 2");
+    hero().windMove();
+    EXPECT_EQ(cellAfter(""), Cell(2, 3));
+    run("expect hero.hits == 0; expect hero.life == 2; expect hero.input == true");
+    // Stepping left away from it: the push brings the hero down beside the pond.
+    run("press left; wait 2");
+    hero().windMove();
+    EXPECT_EQ(cellAfter(""), Cell(1, 2));
+    run("expect hero.hits == 0; expect hero.life == 2; expect hero.input == true");
+}
+
 using PrinceOnTheTower = QuietBoardTest;
 
 TEST_F(PrinceOnTheTower, AGustDoesNotPushTheHeroThroughAWallBelow)

@@ -21,7 +21,8 @@ void Clown::ball()
     attackCount = 0;
     release(rightSide());
     bringHome(rightSide(), HAND_HOME_TIME); // it may still have been dealing
-    _curRoutine = startRoutine(throwBall());
+    _throws.stop();
+    _throws = startRoutine(throwBall());
 }
 
 Routine Clown::throwBall()

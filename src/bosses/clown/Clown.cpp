@@ -147,6 +147,7 @@ void Clown::callOffAttack(Action onHandsHome)
 
 void Clown::statusTransfer(Action callBack)
 {
+    _throws.stop();
     for (ClownBall* each : balls)
         each->dead();
     for (ClownRoll& each : rolls)
@@ -183,6 +184,7 @@ void Clown::fadeAfterDead()
 
 void Clown::clear()
 {
+    _throws.stop();
     release(leftSide());
     release(rightSide());
     dropCards();

@@ -14,7 +14,8 @@ class TvEffectTest;
 /// One figure of the troupe.
 ///
 /// Its attacks are jobs of its hands rather than steps of the round, since a hand may still be dealing or flying home
-/// when the round is over. Whatever cuts a round short calls them all off through statusTransfer or onHeroDead.
+/// when the round is over. Whatever cuts a round short calls them all off through statusTransfer or onHeroDead, except
+/// that rolls and balls go on being thrown at the hero's cell through its death, and then end the round.
 class Clown : public Component, public common::ITimerEvent {
 public:
     Object* tf = nullptr;
@@ -57,6 +58,8 @@ public:
     /// Ends the attack with all that it has in play. Once the hands are home it calls back, or else reels.
     void statusTransfer(Action callBack = {});
     void onHeroDead();
+    /// The throws of rolls or balls that went on through the hero's death.
+    void stopThrowing() { _throws.stop(); }
     void mainDeadAni();
     void shadowDeadAni();
     void fadeAfterDead();
@@ -137,6 +140,7 @@ private:
     Object* _mirrorMark = nullptr;
     Tween leftSeq, rightSeq, _slide;
     RoutineHandle _curRoutine;  ///< The right hand's job.
+    RoutineHandle _throws;      ///< The rolls or balls, which the hero's death does not stop.
     RoutineHandle _leftRoutine; ///< The left hand's, or the trance.
     Action _curUpdateHandler;
 };

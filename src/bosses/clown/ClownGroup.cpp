@@ -102,6 +102,21 @@ void ClownGroup::onHeroDead()
     shadow->onHeroDead();
 }
 
+/// Rolls and balls are thrown at the hero's cell until their count is reached, dead hero or not.
+bool ClownGroup::roundOutlivesHero() const
+{
+    const AttackType type = _curAttackData->attackType;
+    return type == AttackType::ClownRoll || type == AttackType::ClowBall;
+}
+
+void ClownGroup::onContinue()
+{
+    // Throws that are still going on belong to the round that the revive plays again.
+    main->stopThrowing();
+    shadow->stopThrowing();
+    BossBase::onContinue();
+}
+
 void ClownGroup::dead()
 {
     _relay->onHurtEndHander = [this] { onDeadHurtEnd(); };

@@ -28,6 +28,8 @@ private:
     void hurtAni() override;
     void statusTransfer() override;
     void onHeroDead() override;
+    bool roundOutlivesHero() const override;
+    void onContinue() override;
     void dead() override;
 
     void startAttack();

@@ -11,7 +11,8 @@ void Clown::roll()
         each.dead();
     attackCount = 0;
     release(rightSide());
-    _curRoutine = startRoutine(throwRoll());
+    _throws.stop();
+    _throws = startRoutine(throwRoll());
 }
 
 Routine Clown::throwRoll()

@@ -143,7 +143,6 @@ void Dog::dead()
     game().onBossDead();
     stopLazer();
     _boneMarks->clear();
-    clearBombs(); // their fuses stand still from now on
     fire->stop();
     fire->object().hide();
     ani->playList(ani->dead1, ENDLESS);

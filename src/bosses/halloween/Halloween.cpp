@@ -268,16 +268,21 @@ void Halloween::onContinue()
     if (!isGhost()) {
         witchFlyTweener.kill();
         witchAni->object().position = WITCH_SEAT;
-    } else if (statusTranseTime > 0) {
+    } else if (isSwitching()) {
         // The witch is still on her way: her arrival starts her first round, and the stars.
         game().boss->onTangleStart();
-        isNewStatus = attackIdx;
         return interruptRound();
     } else {
         goustClear();
         play(*goustAni, IDLE1);
     }
     BossBase::onContinue();
+}
+
+/// The switch is the round that the witch's arrival ends, whether the hero lives to see it or not.
+bool Halloween::roundOutlivesHero() const
+{
+    return isSwitching();
 }
 
 void Halloween::dead()

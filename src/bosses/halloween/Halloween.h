@@ -77,6 +77,7 @@ protected:
     void statusTransfer() override;
     void onHeroDead() override;
     void onContinue() override;
+    bool roundOutlivesHero() const override;
     void dead() override;
 
 private:
@@ -89,6 +90,8 @@ private:
 
     // Rounds and the two bodies (Halloween.cpp)
     bool isGhost() const { return goustAni->object().isActive(); }
+    /// From the ghost's dissolve until the witch has arrived.
+    bool isSwitching() const { return isGhost() && statusTranseTime > 0; }
     /// With a duration above 0, `callBack` follows as a step of the round.
     void play(Animator& tAni, std::string_view action, float duration = -1, Action callBack = {});
     void join(Update update);
