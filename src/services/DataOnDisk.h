@@ -11,7 +11,7 @@ struct DataOnDisk {
     int coin = 0;
     int infiniteBest = 0;
     int passedIdx = 0;     ///< Story levels passed.
-    int lastDateDay = -1;  ///< The day of the month of the last login reward.
+    int lastDateDay = -1;  ///< The day of the last login reward, as a DateTime::dayNumber.
     int lastDailyDay = -1; ///< The same for the result panel's daily reward.
     int backupID = 0;
 

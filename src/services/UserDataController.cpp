@@ -88,7 +88,7 @@ void UserDataController::repairRecord()
 
 void UserDataController::startDay()
 {
-    const int today = now().day;
+    const int today = now().dayNumber();
     if (prefs().getInt(CACHE_LAST_DAY) != today)
         for (const Key counter :
              {CACHE_VIDEO_TIME, CACHE_DAILY_VIDEO_TIME, TODAY_COIN_WATCH_ANDROID, LAST_WATCH_SEC_ANDOIRD})

@@ -65,7 +65,8 @@ public:
     /// Buys the next level, if there is one and the coins are enough.
     bool onBonusUpgrade(int id);
 
-    // Rewards. Days are told apart by the day of the month.
+    // Rewards. A day is stored as its DateTime::dayNumber, so the same day of another month is another day. A day of
+    // the month stored by an older version reads as a day long past.
 
     bool shouldGiveContinusReward() const { return _shouldGiveContinusReward; }
     /// The days claimed so far.
@@ -76,7 +77,7 @@ public:
     const RewardData* onCheckContinusReward(int day) const;
     /// Claims today's reward, or gives null. A role is granted here; coins are the caller's to pay.
     const RewardData* onGetSevenDaysReward();
-    void onGetDailyReward() { change(_dataOnDisk.lastDailyDay, now().day); }
+    void onGetDailyReward() { change(_dataOnDisk.lastDailyDay, now().dayNumber()); }
     int getLastDateDay() const { return _dataOnDisk.lastDateDay; }
     int getLastDailyDay() const { return _dataOnDisk.lastDailyDay; }
 

@@ -114,7 +114,7 @@ const RewardData* UserDataController::onGetSevenDaysReward()
 {
     if (!std::exchange(_shouldGiveContinusReward, false))
         return nullptr;
-    _dataOnDisk.lastDateDay = now().day;
+    _dataOnDisk.lastDateDay = now().dayNumber();
     const RewardData* reward = onCheckContinusReward(continueslogin());
     if (!reward)
         return nullptr;

@@ -94,20 +94,36 @@ TEST_F(UserDataTest, TheLoginRewardComesOnceADayAndEndsWithItsRole)
     EXPECT_GE(global().rewardSetting->sevenDaysReward[0].val, roles().roleList[1].price);
 }
 
-TEST_F(UserDataTest, TheDaysCountersGoByTheDayOfTheMonth)
+TEST_F(UserDataTest, ANewCalendarDayResetsTheCountersAndBringsTheRewards)
 {
     const auto counters = [] {
         return std::array{userData().videoTime(), userData().dailyVideoTime(), prefs().getInt("todayCoinWatchAndroid")};
     };
+    const auto rewardsDue = [] {
+        return std::pair{userData().shouldGiveContinusReward(), userData().getLastDailyDay() != now().dayNumber()};
+    };
+    // 5 March: both rewards are taken, and the counters count.
+    ASSERT_TRUE(userData().onGetSevenDaysReward());
+    userData().onGetDailyReward();
     userData().setVideoTime(1);
     userData().setDailyVideoTime(2);
     prefs().setInt("todayCoinWatchAndroid", 3);
-    setDate(2026, 4, 5);
     restart();
     EXPECT_EQ(counters(), (std::array{1, 2, 3}));
-    setDate(2026, 4, 6);
+    EXPECT_EQ(rewardsDue(), std::pair(false, false)) << "the same day";
+
+    setDate(2026, 4, 5);
     restart();
     EXPECT_EQ(counters(), (std::array{0, 0, 0}));
+    EXPECT_EQ(rewardsDue(), std::pair(true, true)) << "the same day of the next month";
+
+    // A day stored as a day of the month, as older versions did, is a day long past: one reward, and nothing breaks.
+    ASSERT_TRUE(userData().onGetSevenDaysReward());
+    prefs().setInt("lastDay", 5);
+    userData().setVideoTime(1);
+    restart();
+    EXPECT_EQ(userData().videoTime(), 0);
+    EXPECT_FALSE(userData().shouldGiveContinusReward()) << "the reward was taken today";
 }
 
 TEST_F(UserDataTest, AnUpgradeNeedsItsPriceAndANextLevel)

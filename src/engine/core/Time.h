@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 inline constexpr int TICKS_PER_SECOND = 60;
@@ -22,6 +24,14 @@ struct DateTime {
     int year, month, day, hour, minute, second;
 
     int secondOfDay() const { return (hour * 60 + minute) * 60 + second; }
+    /// The days from 1 January 1970 to this date, which tells every calendar day from every other.
+    int dayNumber() const
+    {
+        using namespace std::chrono;
+        const year_month_day date{std::chrono::year(year), std::chrono::month(unsigned(month)),
+                                  std::chrono::day(unsigned(day))};
+        return int(sys_days(date).time_since_epoch().count());
+    }
 };
 
 Time& gameTime();

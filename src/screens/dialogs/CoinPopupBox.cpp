@@ -46,10 +46,10 @@ void CoinPopupBox::onShowComplete()
 
 bool CoinPopupBox::beginNewDay()
 {
-    if (now().day == prefs().getInt(DAY_KEY))
+    if (now().dayNumber() == prefs().getInt(DAY_KEY))
         return false;
     time = last = 0;
-    prefs().setInt(DAY_KEY, now().day);
+    prefs().setInt(DAY_KEY, now().dayNumber());
     prefs().setInt(RUNG_KEY, 0);
     prefs().setInt(SECOND_KEY, 0);
     return true;

@@ -42,7 +42,7 @@ std::string_view modeKey()
 
 bool isDailyRewardDue()
 {
-    return userData().getLastDailyDay() != now().day;
+    return userData().getLastDailyDay() != now().dayNumber();
 }
 
 } // namespace
