@@ -4,8 +4,8 @@
 #include "framework/DataManager.h"
 #include "framework/LoadResource.h"
 #include "framework/UIParticleSystem.h"
-#include "screens/menus/Ambience.h"
 #include "screens/Widgets.h"
+#include "screens/menus/Ambience.h"
 
 namespace {
 

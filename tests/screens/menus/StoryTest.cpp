@@ -74,9 +74,9 @@ TEST_F(Story, TheCreditsNameEveryFontAndSoundFontThatShipsWithItsLicence)
         addMainUI(scene()).allPassUI->show();
         tick(30);
         for (const auto& [licence, name] : named)
-            EXPECT_TRUE(std::ranges::any_of(visibleTexts(), [&](Text* text) {
-                return text->plainText().find(name) != std::string::npos;
-            })) << name << " in language " << language;
+            EXPECT_TRUE(std::ranges::any_of(
+                visibleTexts(), [&](Text* text) { return text->plainText().find(name) != std::string::npos; }))
+                << name << " in language " << language;
     }
 }
 
