@@ -14,6 +14,17 @@ constexpr float PAY_DELAY = 7;
 constexpr float OFF_STAGE = 110;
 constexpr Vec2 SPACING{200, 0};
 constexpr float PATH_Y = 20;
+constexpr Vec2 CARD_SIZE{134, 50};
+constexpr float LINE_TOP = 16;
+constexpr float LINE_GAP = 7.3f;
+
+/// A line of the card: a mark on the left, then what was made and by whom.
+Text& creditLine(Object& card, std::string_view mark, int index)
+{
+    Object& line = card.addChild("line", {0, LINE_TOP - LINE_GAP * float(index)});
+    ui::image(line, mark, {-56, 0}, {8, 8});
+    return ui::label(line, "", {6, 0}, {112, 8}, ui::body(6.5f, ui::INK).aligned(Align::Left));
+}
 
 } // namespace
 
@@ -34,10 +45,12 @@ void EndSetting::build()
     ambience::bob(moth.object(), 4, 0.9f);
 
     ui::anchor(*ui::ribbon(object(), getDoc("creditsTitle"), {0, -15}, 132).object().parent(), ui::Edge::Top);
-    Object& card = ui::image(object(), "ui/toast", {0, -22}, {128, 39}).object();
-    artist = &ui::label(card, "", {0, 11}, {118, 10}, ui::body(7, ui::CREAM));
-    programmer = &ui::label(card, "", {0, 2}, {118, 10}, ui::body(7, ui::CREAM));
-    thank = &ui::label(card, "", {0, -10}, {112, 14}, ui::number(10, ui::GOLD));
+    Object& card = ui::image(object(), "ending/card", {0, -25}, CARD_SIZE).object();
+    artist = &creditLine(card, "ending/icon-art", 0);
+    programmer = &creditLine(card, "ending/icon-code", 1);
+    creditLine(card, "ending/icon-fonts", 2).setText(getDoc("creditsFonts"));
+    creditLine(card, "ending/icon-instruments", 3).setText(getDoc("creditsInstruments"));
+    thank = &ui::label(card, "", {0, -15.5f}, {120, 11}, ui::title(9.5f, ui::GOLD));
     ambience::pulse(thank->object(), 1.05f, 1.6f);
     menu::popIn(card);
 

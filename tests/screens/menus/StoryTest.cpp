@@ -4,6 +4,9 @@
 #include "screens/menus/CGView.h"
 #include "screens/menus/EndSetting.h"
 #include "screens/play/MainUI.h"
+#include "support/Folders.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -55,6 +58,26 @@ TEST_F(Story, TheCreditsFollowTheEndingAndPayOnce)
     EXPECT_LE(std::max(credits.role1->position.x, credits.role2->position.x), 110);
     click("EndSetting.onClickClose");
     EXPECT_EQ(destination(), "secondScene");
+}
+
+/// Whatever ships with a licence of its own is named in the credits, in every language.
+TEST_F(Story, TheCreditsNameEveryFontAndSoundFontThatShipsWithItsLicence)
+{
+    const std::map<std::string, std::string> named{
+        {"dosis.txt", "Dosis"}, {"noto-sans-cjk.txt", "Noto Sans CJK"}, {"fluidr3-mono.txt", "FluidR3 Mono"}};
+    for (const auto& licence : std::filesystem::directory_iterator(sourceFolder() + "/packaging/licences"))
+        EXPECT_TRUE(named.contains(licence.path().filename().string())) << licence.path() << " is not in the credits";
+
+    for (int language = 1; language <= 5; ++language) {
+        userData().setLanguage(language);
+        changeScene();
+        addMainUI(scene()).allPassUI->show();
+        tick(30);
+        for (const auto& [licence, name] : named)
+            EXPECT_TRUE(std::ranges::any_of(
+                visibleTexts(), [&](Text* text) { return text->plainText().find(name) != std::string::npos; }))
+                << name << " in language " << language;
+    }
 }
 
 } // namespace
