@@ -4,7 +4,9 @@
 #include "bosses/Icon.h"
 #include "bosses/clown/ClownBall.h"
 #include "bosses/clown/ClownGroup.h"
+#include "bosses/clown/ClownRoll.h"
 #include "framework/Data.h"
+#include "hero/CharacterAnimation.h"
 #include "support/PlayTest.h"
 
 #include <algorithm>
@@ -96,6 +98,30 @@ TEST_F(ClownTest, ARollHurtsWhereItLandsAndBreaksAtTheThirdBump)
         EXPECT_NE(hero().curPos(), cell);
         EXPECT_EQ(board().checkMovable(cell), bump == 3);
     }
+}
+
+TEST_F(ClownTest, AFallingRollsSightsLieOverTheHeroOnItsCellUntilItLands)
+{
+    const auto sortingOf = [](const SpriteRenderer& shown) { return Sorting{shown.sortingLayer, shown.sortingOrder}; };
+    startWith({.attackType = ClownRoll, .gapTimeF = 1, .countI = 1, .restTime = 1});
+    while (hero().curPos().y > 0) // in front of every other row
+        run("press down; wait 12");
+    const Cell cell = hero().curPos();
+    ASSERT_GE(ticksUntil([] { return troupe().main->rolls.size() > 0; }, 150), 0);
+    const auto& roll = troupe().main->rolls[0];
+    const SpriteRenderer& sight = *roll.sight->get<SpriteRenderer>();
+
+    int falling = 0;
+    for (; !board().getSthOnMap(cell) && falling < 90; ++falling, tick()) {
+        ASSERT_TRUE(roll.sight->isActive()) << "after " << falling << " frames";
+        ASSERT_EQ(roll.sight->position, cellPosition(cell));
+        ASSERT_GT(sortingOf(sight), sortingOf(hero().ani->spr()));
+        ASSERT_LT(sortingOf(sight), sortingOf(roll.ani->spr())) << "the barrel comes down in front of its sights";
+    }
+    EXPECT_GT(falling, 60);
+    EXPECT_FALSE(roll.sight->isActive()) << "it would cover the standing barrel";
+    EXPECT_TRUE(roll.tip->isActive());
+    EXPECT_LT(sortingOf(*roll.tip->get<SpriteRenderer>()), sortingOf(roll.ani->spr()));
 }
 
 TEST_F(ClownTest, ABallLandsOnEveryRowStraightDownOrOffTheSide)

@@ -19,7 +19,8 @@ struct Threat {
     const char* attack;
 };
 
-const Threat THREATS[] = {{"drops", 1, "Drop"}, {"cards", 2, "ClownPoker"}, {"bats", 11, "callBat"}};
+const Threat THREATS[] = {
+    {"drops", 1, "Drop"}, {"cards", 2, "ClownPoker"}, {"notes", 4, "Music"}, {"bats", 11, "callBat"}};
 
 constexpr int WARNING = 12; // frames, about as long as a step
 constexpr int LONGEST_WATCH = 40 * TICKS_PER_SECOND;

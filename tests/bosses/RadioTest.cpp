@@ -2,11 +2,13 @@
 
 #include "bosses/BossCatalog.h"
 #include "bosses/BossController.h"
+#include "bosses/CellMarks.h"
 #include "engine/core/Preferences.h"
 #include "framework/Data.h"
 #include "support/PlayTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -77,15 +79,39 @@ TEST_F(RadioTest, APatternThatOpensWithARestIsPlayedOutAndHurts)
     }
 }
 
-TEST_F(RadioTest, OnlyAYellowNoteFindsAHeroOnAnotherRow)
+TEST_F(RadioTest, OnlyAYellowNoteFindsAHeroOnAnotherRowAndItsRowIsMarkedFirst)
 {
+    constexpr int IN_TIME = 12; // frames, about as long as a step
+    const auto heroCellIsMarked = [] {
+        return std::ranges::any_of(shown<SpriteRenderer>(), [](const SpriteRenderer* mark) {
+            const Vec2 at = boss().root->toLocal(mark->object().worldPosition()) / Setting::gridSize;
+            return mark->sortingLayer == SortingLayer::Board && mark->sortingOrder >= FLOOR_MARK_ORDER &&
+                   Cell{int(std::lround(at.x)), int(std::lround(at.y))} == hero().curPos();
+        });
+    };
     for (const int yellow : {0, 1}) {
+        SCOPED_TRACE(fmt::format("yellow {}", yellow));
         restart();
         fight(fmt::format(R"({{"attackType": "Music", "timeF": 150, "countI": 2, "gapI": -1, "valInt": {},
                                "doubleDelay": 90}})",
                           yellow));
-        run("press up 60; expect hero.y > 0; until boss.rounds == 2");
+        run("press up 60; expect hero.y > 0");
+        int markedFor = 0, markedAtHit = -1, everMarked = 0;
+        ASSERT_GE(ticksUntil([&] {
+                      const int hits = hero().hitCount();
+                      tick();
+                      if (hero().hitCount() > hits)
+                          markedAtHit = markedFor;
+                      markedFor = heroCellIsMarked() ? markedFor + 1 : 0;
+                      everMarked += markedFor > 0;
+                      return boss().roundCount() == 2;
+                  }),
+                  0);
         EXPECT_EQ(hero().hitCount(), yellow);
+        if (yellow)
+            EXPECT_GE(markedAtHit, IN_TIME) << "the note jumped on to a row that was not marked";
+        else
+            EXPECT_EQ(everMarked, 0) << "the row that the note runs along is the only one marked";
     }
 }
 

@@ -8,6 +8,7 @@ namespace ClownOrder {
 inline constexpr int TWIN = -200;
 inline constexpr int MAIN = -100;
 inline constexpr int STANDING = 925; ///< A row order: just behind a hero on the same cell.
+inline constexpr int SIGHT = 1050;   ///< Over a hero on any row, under what flies.
 inline constexpr int THROWN = 1100;
 inline constexpr int CARD = 1110;
 inline constexpr int FREE_HAND = 1120;

@@ -19,6 +19,10 @@ constexpr float FALL_TIME = 0.9f;
 // The marker closes in on the cell, and stays wide enough to show around the hero who stands there.
 constexpr Vec2 TIP_WIDE{1.8f};
 constexpr Vec2 TIP_TIGHT{1.3f};
+// The sights over the cell turn and close in with it, and lock on as the barrel comes down.
+constexpr Vec2 SIGHT_WIDE{1.6f};
+constexpr Vec2 SIGHT_TIGHT{1.05f};
+constexpr float SIGHT_TURN = 90;
 
 ParticleSettings splinters()
 {
@@ -37,6 +41,8 @@ Object& ClownRoll::build(Object& parent)
     roll.tf = &spin.object();
     roll.ani = &spin;
     roll.tip = &addFloorMark(parent, "bosses/clown/roll-mark").object();
+    roll.sight = &addSprite(parent, "bosses/clown/roll-sight", {0, 0}, ClownOrder::SIGHT).object();
+    roll.sight->hide();
     roll.explode = &addParticles(parent, splinters());
     roll.finalSpr = frames("bosses/clown/roll-standing");
     return *roll.tf;
@@ -50,6 +56,10 @@ void ClownRoll::init(Vec2 initPos, Cell loc, const AudioClip* cicleAudio)
     tip->position = target;
     tip->scale = TIP_WIDE;
     tip->show();
+    sight->position = target;
+    sight->scale = SIGHT_WIDE;
+    sight->rotation = SIGHT_TURN;
+    sight->show();
     tf->setWorldPosition(initPos);
     ani->spr().sortingOrder = ClownOrder::THROWN;
     ani->play(ENDLESS);
@@ -59,6 +69,8 @@ void ClownRoll::init(Vec2 initPos, Cell loc, const AudioClip* cicleAudio)
                        .append(tween::moveLocalX(*tf, target.x, CROSS_TIME).ease(Ease::Linear))
                        .insert(0, tween::moveLocalY(*tf, tf->position.y + RISE, RISE_TIME).ease(Ease::OutQuad))
                        .insert(0, tween::scale(*tip, TIP_TIGHT, CROSS_TIME).ease(Ease::OutQuad))
+                       .insert(0, tween::scale(*sight, SIGHT_TIGHT, FALL_AT + FALL_TIME).ease(Ease::OutQuad))
+                       .insert(0, tween::rotate(*sight, 0, FALL_AT + FALL_TIME).ease(Ease::OutQuad))
                        .insert(FALL_AT, tween::moveLocalY(*tf, target.y, FALL_TIME).ease(Ease::InQuad))
                        .onComplete([this, cicleAudio] { land(cicleAudio); });
 }
@@ -71,6 +83,7 @@ void ClownRoll::land(const AudioClip* sound)
     _isAlive = true;
     _round = BUMPS;
     tip->scale = {1, 1};
+    sight->hide(); // it would cover the standing barrel
     ani->stop();
     ani->spr().sprite = finalSpr[0];
     ani->spr().sortingOrder = rowOrder(ClownOrder::STANDING, location.y);
@@ -106,6 +119,7 @@ void ClownRoll::kill()
 
 void ClownRoll::clear()
 {
+    sight->hide();
     ani->stop();
     _dropTweener.kill();
     _curTween.kill();

@@ -4,11 +4,12 @@
 
 /// A barrel. It hurts where it lands, and then blocks that cell until the hero has bumped it three times.
 ///
-/// Its marker and its splinters lie beside it in the tree, so they neither fly nor hide with it.
+/// Its marker, its sights and its splinters lie beside it in the tree, so they neither fly nor hide with it.
 class ClownRoll : public Component {
 public:
     Object* tf = nullptr;
     Object* tip = nullptr;
+    Object* sight = nullptr; ///< Over the hero, while the barrel falls.
     SpriteAnimation* ani = nullptr;
     ParticleSystem* explode = nullptr;
     Frames finalSpr; ///< Standing: whole, and after each bump.

@@ -3,11 +3,14 @@
 // timeF: their speed. gapTimeF: between two steps. countI, gapI: the patterns from the right and from the left.
 // valInt: the steps that have a yellow note. doubleDelay: how near the hero one jumps.
 
+#include "board/MapGenerator.h"
+#include "bosses/CellMarks.h"
 #include "bosses/radio/Radio.h"
 #include "hero/Prince.h"
 #include "services/AudioController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +25,7 @@ constexpr Vec2 musicInitScale{0.5f};
 constexpr int NOTE_FRAME_RATE = 6;
 constexpr float NOTE_RADIUS = 15;
 constexpr float JUMP_TIME = 0.2f;
+constexpr std::string_view NOTE_LANE = "bosses/radio/note-lane";
 
 std::vector<int> pickYellowSteps(int count, int steps)
 {
@@ -93,21 +97,40 @@ void Radio::sendNote(MusicData& note, int row, float nearX, float farX)
     };
     const float rowY = cellPosition({0, row}).y;
     note.object().position = rightLine->position + Vec2{0, rowY / 2};
+    note.row = row;
+    note.ahead = farX > nearX ? 1.0f : -1.0f;
+    // The stave crosses every row alike, so its row is marked from the moment that it leaves.
+    markNoteLane(note);
     flyTo(nearX).onComplete([&note, flyTo, rowY, farX] {
         note.isDown = true;
         note.spr().sortingOrder = RadioOrder::THREAT;
         note.object().scale = {1, 1};
         note.object().position.y = rowY;
-        flyTo(farX).onComplete([&note] {
+        flyTo(farX).onUpdate([&note] { markNoteLane(note); }).onComplete([&note] {
             note.stop(false);
             note.object().hide();
+            note.lane->clear();
         });
     });
 }
 
+/// On its way out, the whole of its row; on its run, the cells that it has yet to reach.
+void Radio::markNoteLane(MusicData& note)
+{
+    note.lane->clear();
+    const float x = note.object().position.x;
+    for (int column = 0; column <= board().curMapData->max.x; ++column)
+        if (!note.isDown || (cellPosition({column, 0}).x - x) * note.ahead > -NOTE_RADIUS)
+            note.lane->mark({column, note.row}, {-note.ahead, 1});
+}
+
 MusicData& Radio::getMusic(bool isSpecial)
 {
-    MusicData& note = musicDatas.takeFirst([this]() -> auto& { return root->addChild("note").add<MusicData>(); });
+    MusicData& note = musicDatas.takeFirst([this]() -> auto& {
+        auto& made = root->addChild("note").add<MusicData>();
+        made.lane = &addCellMarks(*root, NOTE_LANE);
+        return made;
+    });
     tween::killAll(note.object());
     note.isYellow = isSpecial;
     note.isDown = false;
@@ -127,8 +150,11 @@ void Radio::musicUpdate()
         if (!note.isYellow || std::abs(at.x - target.x) >= _curAttackData->doubleDelay)
             return;
         note.isYellow = false;
+        const float targetY = root->toLocal(target).y;
         if (std::abs(at.y - target.y) > 1)
-            tween::moveLocalY(note.object(), root->toLocal(target).y, JUMP_TIME);
+            tween::moveLocalY(note.object(), targetY, JUMP_TIME);
+        note.row = int(std::lround(targetY / Setting::gridSize));
+        markNoteLane(note);
     });
     if (musicDatas.activeCount() == 0 && !isPlayingPattern())
         closeLines();
@@ -155,6 +181,7 @@ void Radio::clearMusicData()
     for (MusicData& note : musicDatas) {
         note.stop(false);
         putAway(note.object());
+        note.lane->clear();
     }
     for (Object* line : {leftLine, rightLine, leftLandLine, rightLandLine})
         putAway(*line);

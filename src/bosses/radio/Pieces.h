@@ -14,10 +14,15 @@ inline constexpr int PATH = 600; ///< The first tile; later ones lie under it.
 inline constexpr int THREAT = 1000;
 } // namespace RadioOrder
 
+class CellMarks;
+
 /// A note.
 struct MusicData : SpriteAnimation {
-    bool isYellow = false; ///< It has yet to jump on to the hero's row.
-    bool isDown = false;   ///< On its run across the board, where it hurts.
+    bool isYellow = false;     ///< It has yet to jump on to the hero's row.
+    bool isDown = false;       ///< On its run across the board, where it hurts.
+    int row = 0;               ///< That it runs along, or has jumped on to.
+    float ahead = -1;          ///< The way that it runs: -1 to the left, 1 to the right.
+    CellMarks* lane = nullptr; ///< The cells of its row that it has yet to cross.
 };
 
 /// A rap bar.

@@ -51,6 +51,7 @@ private:
     Routine startMusic(radio::RowPattern rightMap, float nearX, float farX);
     void sendNote(MusicData& note, int row, float nearX, float farX);
     MusicData& getMusic(bool isSpecial);
+    static void markNoteLane(MusicData& note);
     void musicUpdate();
     void closeLines();
     void musicRoundEnd();

@@ -87,7 +87,8 @@ void MainUI::buildBanner()
 
 void MainUI::buildTopBar()
 {
-    Image& back = ui::cover(object(), withAlpha(ui::INK, 0.85f));
+    // Solid, so that nothing of the board or a boss passing behind the bar shows through it.
+    Image& back = ui::cover(object(), ui::INK);
     back.raycastTarget = false;
     barBg = &back.object();
     barBg->anchorMin.y = barBg->pivot.y = 1;
