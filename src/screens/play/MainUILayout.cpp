@@ -1,3 +1,5 @@
+#include "board/MapGenerator.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/GlobalController.h"
 #include "screens/Widgets.h"
@@ -63,6 +65,7 @@ void MainUI::awake()
 {
     canvas = object().get<Canvas>();
     keyBoard = &ui::layer(object(), "keyBoard");
+    keyBoard->add<Canvas>(Vec2{0}, Sorting{SortingLayer::Board, BoardOrder::ARROW_KEYS});
     buttons = addArrowKeys(*keyBoard);
     buildBanner();
     buildTopBar();
