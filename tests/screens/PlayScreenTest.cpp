@@ -4,10 +4,10 @@
 
 #include "board/GameController.h"
 #include "board/MapGenerator.h"
-#include "engine/render/DrawList.h"
-#include "hero/BulletGenerator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "framework/Config.h"
+#include "hero/BulletGenerator.h"
 #include "hero/Prince.h"
 #include "hero/RoleSetting.h"
 #include "screens/Widgets.h"
@@ -125,7 +125,8 @@ TEST_F(PlayScreenTest, NothingThatHurtsPassesUnseenBehindTheArrowKeys)
         for (int i = 0; i < int(quads.size()); ++i) {
             const Quad& quad = quads[std::size_t(i)];
             const Rect area{glm::min(quad.corners[0], quad.corners[2]), glm::max(quad.corners[0], quad.corners[2])};
-            if (quad.texture == shown.texture && quad.uv.min == shown.uv.min && quad.uv.max == shown.uv.max && area.contains(point))
+            if (quad.texture == shown.texture && quad.uv.min == shown.uv.min && quad.uv.max == shown.uv.max &&
+                area.contains(point))
                 last = i;
         }
         return last;
