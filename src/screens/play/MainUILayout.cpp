@@ -65,6 +65,7 @@ void MainUI::awake()
 {
     canvas = object().get<Canvas>();
     keyBoard = &ui::layer(object(), "keyBoard");
+    // The keys stand in the lanes of bullets that come from below: they are drawn with the ground, behind them.
     keyBoard->add<Canvas>(Vec2{0}, Sorting{SortingLayer::Board, BoardOrder::ARROW_KEYS});
     buttons = addArrowKeys(*keyBoard);
     buildBanner();
