@@ -16,6 +16,9 @@ struct GridData {
 /// Sorting orders on SortingLayer::Board, which lies between the background and all that stands on the board.
 namespace BoardOrder {
 inline constexpr int UNDERSIDE = -10;
+/// The on-screen arrow keys lie on the ground below the board, so that every bullet and attack that crosses them is
+/// drawn in front.
+inline constexpr int ARROW_KEYS = UNDERSIDE + 1;
 inline constexpr int EDGE = 0;
 inline constexpr int CORNER = 1;
 inline constexpr int TILE = 100;

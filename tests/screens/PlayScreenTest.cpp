@@ -1,8 +1,13 @@
 #include <set>
 
+#include <glm/common.hpp>
+
 #include "board/GameController.h"
+#include "board/MapGenerator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "framework/Config.h"
+#include "hero/BulletGenerator.h"
 #include "hero/Prince.h"
 #include "hero/RoleSetting.h"
 #include "screens/Widgets.h"
@@ -10,6 +15,7 @@
 #include "screens/play/Continue.h"
 #include "screens/play/GameOverView.h"
 #include "screens/play/HeartEffect.h"
+#include "screens/play/KeyBoardButton.h"
 #include "screens/play/MainUI.h"
 #include "screens/play/PauseView.h"
 #include "services/ShareManager.h"
@@ -107,6 +113,60 @@ TEST_F(PlayScreenTest, ThePausePanelResumesOnlyOnceItHasOpenedAndClosed)
     tick(SLIDE);
     EXPECT_EQ(gameTime().scale, 1);
     EXPECT_TRUE(canReach("KeyBoardButton:up"));
+}
+
+/// A bullet held over each arrow key is drawn in front of it, and no key covers a cell of the board, on every board
+/// at every screen size.
+TEST_F(PlayScreenTest, NothingThatHurtsPassesUnseenBehindTheArrowKeys)
+{
+    // The last quad of `shown` drawn at `point`, by its place in the drawing order.
+    const auto drawnAt = [](const DrawList& quads, Vec2 point, const Sprite& shown) {
+        int last = -1;
+        for (int i = 0; i < int(quads.size()); ++i) {
+            const Quad& quad = quads[std::size_t(i)];
+            const Rect area{glm::min(quad.corners[0], quad.corners[2]), glm::max(quad.corners[0], quad.corners[2])};
+            if (quad.texture == shown.texture && quad.uv.min == shown.uv.min && quad.uv.max == shown.uv.max &&
+                area.contains(point))
+                last = i;
+        }
+        return last;
+    };
+    for (const Vec2i size : {Vec2i{540, 960}, {540, 1170}, {768, 1024}}) {
+        config.screenSize = size;
+        for (const int level : {0, 1, 2, 3, 4, 10, 11, 12}) {
+            restart();
+            userData().setOperation(UserDataController::OPERATION_BUTTONS);
+            play(level);
+            game().bullet->generate();
+            tick();
+            BulletData& bullet = *game().bullet->all().begin();
+            bullet.tweener.kill();
+
+            const Cell max = board().curMapData->max;
+            for (const KeyBoardButton* key : hud().buttons) {
+                const std::string where = fmt::format("{} on level {} at {}x{}", key->label, level, size.x, size.y);
+                const Rect keyArea = worldRect(key->object());
+                for (int x = 0; x <= max.x; ++x)
+                    for (int y = 0; y <= max.y; ++y) {
+                        const Vec2 centre = cellPosition({x, y});
+                        const Rect cell = boundsOf({centre - Setting::gridSize / 2, centre + Setting::gridSize / 2},
+                                                   board().object().worldTransform());
+                        const Rect overlap = intersection(keyArea, cell);
+                        EXPECT_FALSE(board().getGridData({x, y}) && overlap.min.x < overlap.max.x &&
+                                     overlap.min.y < overlap.max.y)
+                            << where << " covers cell " << x << "," << y;
+                    }
+
+                bullet.object().setWorldPosition(keyArea.center());
+                DrawList quads;
+                collectQuads(scene(), {.list = &quads}, ~0u);
+                sortQuads(quads);
+                const int keyAt = drawnAt(quads, keyArea.center(), *sprite("ui/key-" + key->object().name));
+                ASSERT_GE(keyAt, 0) << where;
+                EXPECT_GT(drawnAt(quads, keyArea.center(), *bullet.ani->spr().sprite), keyAt) << where;
+            }
+        }
+    }
 }
 
 TEST_F(PlayScreenTest, APaidReviveIsChargedOnceAndCannotBeTakenBack)

@@ -26,8 +26,9 @@ ModeCard addModeCard(Object& parent, std::string_view picture, float x, std::str
     mark.color = withAlpha(ui::GOLD, 0);
     Object& face =
         ui::textButton(parent, "", at, SIZE, ui::Hue::Lilac, std::move(name), std::move(action)).face->object();
-    ambience::bob(ui::image(face, picture, {0, 7}).object(), 2, 1.4f);
-    return {&mark, &ui::label(face, "", {0, -19}, {50, 12}, ui::number(9, ui::INK))};
+    ambience::bob(ui::image(face, picture, {0, 10}).object(), 2, 1.4f);
+    // Room for two lines: each way says which keys it takes.
+    return {&mark, &ui::label(face, "", {0, -17}, {52, 20}, ui::heading(8.5f))};
 }
 
 } // namespace

@@ -50,12 +50,34 @@ void addScenery(Object& parent)
     ambience::drift(ui::image(parent, "menu/cloud-near", {-48, -70}).object(), 4.5f, CLOUD_EDGE);
 }
 
-/// One of the two ways to play, as a footnote.
-Text& addControlNote(Object& parent, std::string_view icon, float x)
+constexpr float NOTE_ALPHA = 0.75f;
+constexpr float NOTE_ICON = 7;
+constexpr float NOTE_GAP = 2.5f;
+
+/// One of the two ways to play, as a quiet footnote under the prompt: plain words and a faded icon, nothing to press.
+Text& addControlNote(Object& parent, std::string_view icon, float y)
 {
-    Object& note = ui::anchor(parent.addChild("note", {x, 12}), ui::Edge::Bottom);
-    ui::image(note, icon, {-14, 0}, {9, 9});
-    return ui::label(note, "", {8, 0}, {32, 9}, ui::number(6.5f, ui::LILAC).aligned(Align::Left));
+    Object& note = ui::anchor(parent.addChild("note", {0, y}), ui::Edge::Bottom);
+    ui::image(note, icon, {0, 0}, Vec2{NOTE_ICON}).color = withAlpha(WHITE, NOTE_ALPHA);
+    return ui::label(note, "", {0, 0}, {120, 9}, ui::body(6.5f, withAlpha(ui::CREAM, NOTE_ALPHA)));
+}
+
+/// The intro's cards break these words over two lines; a footnote keeps them on one.
+std::string onOneLine(std::string words)
+{
+    const int language = userData().language();
+    const bool spaced = language == Config::Language_EN || language == Config::Language_KO;
+    for (std::size_t at = words.find('\n'); at != std::string::npos; at = words.find('\n', at))
+        words.replace(at, 1, spaced ? " " : "");
+    return words;
+}
+
+/// Its words known, the icon stands just before them, and the two are centred as one.
+void centreNote(Text& words)
+{
+    const float width = words.shownRect().size().x;
+    words.object().position.x = (NOTE_ICON + NOTE_GAP) / 2;
+    words.object().parent()->child(0).position.x = -(width + NOTE_GAP) / 2;
 }
 
 } // namespace
@@ -71,8 +93,8 @@ void HomeView::awake()
 
     tapToStart = &ui::label(object(), "", {0, -96}, {130, 16}, ui::title(11));
     ambience::pulse(tapToStart->object(), 1.08f, 1.2f);
-    swipeText = &addControlNote(object(), "ui/icon-swipe", -20);
-    arrowsText = &addControlNote(object(), "ui/icon-buttons", 26);
+    swipeText = &addControlNote(object(), "ui/icon-swipe", 17);
+    arrowsText = &addControlNote(object(), "ui/icon-buttons", 8);
     privacy = &ui::anchor(ui::label(object(), "", {0, -8}, {80, 10}, ui::body(6.5f, ui::CREAM)), ui::Edge::Top);
     privacy->raycastTarget = true;
     ui::makeButton(privacy->object(), "HomeView.onclickPrivacy", [this] { onclickPrivacy(); });
@@ -93,8 +115,10 @@ void HomeView::start()
         common::TimerManager::instance().addEventListeners(this);
         tapToStart->object().show();
     });
-    swipeText->setText(getDoc("text19"));
-    arrowsText->setText(getDoc("text20"));
+    swipeText->setText(onOneLine(getDoc("text19")));
+    arrowsText->setText(onOneLine(getDoc("text20")));
+    centreNote(*swipeText);
+    centreNote(*arrowsText);
     tapToStart->setText(getDoc("text40"));
     privacy->setText(getDoc("text70"));
     menu::showWordmark(*title);

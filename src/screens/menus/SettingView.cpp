@@ -63,8 +63,8 @@ void SettingView::buildSwitches()
         }).face->object();
     const auto addMode = [&face](std::string_view picture, Text*& name) {
         Object& mode = face.addChild("mode");
-        ui::image(mode, picture, {0, 5}, {30, 25});
-        name = &ui::label(mode, "", {0, -13}, {40, 10}, ui::number(7.5f, ui::INK));
+        ui::image(mode, picture, {0, 8}, {24, 20});
+        name = &ui::label(mode, "", {0, -11}, {44, 17}, ui::heading(7));
         return &mode;
     };
     touchObj = addMode("ui/mode-swipe", swipeText);

@@ -25,7 +25,7 @@ void KeyBoardButton::OnPointerUp(const PointerEvent& event)
 
 void KeyBoardButton::setHeld(bool held)
 {
-    constexpr float RESTING_ALPHA = 0.62f; // bullets that come from below show through
+    constexpr float RESTING_ALPHA = 0.62f; // light on the scenery, until a thumb is on it
     _held = held;
     _cap->color.a = held ? 1 : RESTING_ALPHA;
     _cap->sprite = held ? _sunk : _raised;

@@ -1,3 +1,5 @@
+#include "board/MapGenerator.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/GlobalController.h"
 #include "screens/Widgets.h"
@@ -63,6 +65,8 @@ void MainUI::awake()
 {
     canvas = object().get<Canvas>();
     keyBoard = &ui::layer(object(), "keyBoard");
+    // The keys stand in the lanes of bullets that come from below: they are drawn with the ground, behind them.
+    keyBoard->add<Canvas>(Vec2{0}, Sorting{SortingLayer::Board, BoardOrder::ARROW_KEYS});
     buttons = addArrowKeys(*keyBoard);
     buildBanner();
     buildTopBar();

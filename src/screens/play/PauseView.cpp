@@ -95,8 +95,8 @@ void PauseView::buildOperationSwitch(Object& panel)
         Image& card = ui::image(well, "ui/card", {x, 0}, {47, 48});
         card.color = ui::GOLD;
         mark = &card.object();
-        ui::image(well, picture, {x, 6});
-        return &ui::label(well, {}, {x, -14.5f}, {42, 11}, ui::heading(8));
+        ui::image(well, picture, {x, 9});
+        return &ui::label(well, {}, {x, -13}, {43, 17}, ui::heading(7));
     };
     swipeText = addChoice("ui/mode-swipe", -24.5f, touchObj);
     buttonText = addChoice("ui/mode-buttons", 24.5f, keyboadObj);

@@ -146,7 +146,7 @@ TEST_F(Hub, SettingsRelabelTheHubAndAreKept)
     EXPECT_TRUE(canReach("SettingView.clickEn"));
     EXPECT_FALSE(canReach("SettingView.clickJa"));
     click("SettingView.onClickOperation");
-    EXPECT_TRUE(shows("ボタン"));
+    EXPECT_TRUE(shows("画面の矢印\nボタンのみ"));
     click("SettingView.onClickMusic");
     click("SettingView.onClickSound", 2);
     click("SettingView.onClickQuitSetting");

@@ -47,6 +47,9 @@ TEST_P(MenuTexts, FitTheirBoxesAtAReadableSize)
     }
     click("SecondView.onClickSetting");
     check();
+    click("SettingView.onClickOperation"); // the other way to play has words of its own
+    check();
+    click("SettingView.onClickOperation");
     click("SettingView.onClickQuitSetting");
 
     click("SecondView.onClickUpgrade");

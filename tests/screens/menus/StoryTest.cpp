@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 #include "board/PassObj.h"
 #include "bosses/Drama.h"
+#include "framework/Config.h"
 #include "screens/menus/CGView.h"
 #include "screens/menus/EndSetting.h"
 #include "screens/play/MainUI.h"
@@ -22,6 +23,22 @@ TEST_F(Story, TheTitleWaitsASecondAndLeadsToTheIntroOnlyUntilThatHasStarted)
         EXPECT_EQ(destination(), "");
         drag({270, 480}, {270, 480});
         EXPECT_GE(ticksUntil([&] { return application->sceneName() == next; }), 0) << next;
+    }
+}
+
+TEST_F(Story, TheTitleNamesBothWaysToPlayInALineEach)
+{
+    const std::tuple<int, const char*, const char*> hints[] = {
+        {Config::Language_EN, "Swipe or arrow keys", "On-screen arrows only"},
+        {Config::Language_CN, "滑动或键盘方向键", "仅限屏幕方向键"},
+        {Config::Language_KO, "스와이프나 방향키", "화면 화살표 버튼만"},
+    };
+    for (const auto& [language, swipe, arrows] : hints) {
+        userData().setLanguage(language);
+        changeScene("home");
+        tick(2);
+        EXPECT_TRUE(shows(swipe)) << swipe;
+        EXPECT_TRUE(shows(arrows)) << arrows;
     }
 }
 
