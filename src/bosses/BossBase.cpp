@@ -80,6 +80,12 @@ void BossBase::heroRevived()
     onContinue();
 }
 
+void BossBase::takePendingPhase()
+{
+    if (isNewStatus != -1)
+        pickNextAttack();
+}
+
 bool BossBase::canAttack() const
 {
     return _isFighting && !game().heroDead();

@@ -81,6 +81,9 @@ protected:
     virtual bool roundOutlivesHero() const { return false; }
     /// Must clear away the interrupted attack and lead to startRound.
     virtual void onContinue() { startRound(); }
+    /// For a boss whose phase change cuts the running attack short: a phase that began before the hero's death starts
+    /// with the next round, and not after the attack that it cut short is played again.
+    void takePendingPhase();
     /// Must call GameController::onBossDead, and bossDeadEnd when the death has played.
     virtual void dead();
 

@@ -87,6 +87,18 @@ TEST_F(DogTest, AThrowWithNoFreeCellIsSkippedAndAPhaseChangeClearsTheBombs)
     run("until boss.attack == Lazer 120");
 }
 
+TEST_F(DogTest, ADeathWhileHeReelsFromAPhaseChangeLeavesTheNewPhaseToTheRevive)
+{
+    Dog& dog =
+        fight({{.attackType = AttackType::Lazer, .countI = 30}, {.attackType = AttackType::Boomerang, .countI = 1}},
+              {2, 2}, {{999, 1}});
+    run("wound"); // past the first phase's threshold
+    tick(5);
+    killHero();
+    revive();
+    EXPECT_EQ(dog.curAttackData(), &dog.bossData()._dataList[1]);
+}
+
 TEST_F(DogTest, HisBombsLieStillWhenHeDiesAndGoWithHim)
 {
     Dog& dog = fight({{.attackType = AttackType::Bomb, .timeF = 2, .countI = 5, .gapI = 1}}, {0, 0});

@@ -135,6 +135,7 @@ void Dog::onContinue()
 {
     stopLazer();
     _boneMarks->clear();
+    takePendingPhase(); // a death during his reel cut it short
     startRound();
 }
 
