@@ -15,15 +15,16 @@ constexpr float LOCK_TIME = 0.5f;
 constexpr float TEXT_MARGIN = 8;
 constexpr float TEXT_FROM_HOLE = 45;
 constexpr float HAND_FROM_TEXT = 20;
-constexpr float HAND_FROM_HOLE = TEXT_FROM_HOLE - HAND_FROM_TEXT; // from the hole's edge to the hand's pivot
+// From the hole's edge to the hand's pivot.
+constexpr float HAND_FROM_HOLE = TEXT_FROM_HOLE - HAND_FROM_TEXT;
 constexpr Vec2 DARK_SIZE{4000}; // reaches every corner from anywhere on the screen
 constexpr float RIM = 2;        // the frame stands this far outside the hole
 constexpr Vec2 PLATE_MARGIN{12, 7};
 constexpr float TEXT_GAP = 3; // between the frame and a text that has the hand beside it
 constexpr float SEARCH_STEP = 2;
 
-// The hand's art: the finger rests AWAY from the hand's pivot and taps as far as ON; the glove's tip is FINGER_TIP
-// beyond the finger, its cuff GLOVE_BACK behind it, and it is never wider than twice GLOVE_SIDE.
+// The hand's art: the finger rests AWAY from the hand's pivot and taps as far as ON; the glove's cuff is GLOVE_BACK
+// behind the finger, and the glove is never wider than twice GLOVE_SIDE.
 constexpr float AWAY = 9, ON = 18, SWIPE = 14;
 constexpr float GLOVE_BACK = 11.2f, GLOVE_SIDE = 11;
 /// How far the hand reaches out from the hole's edge: its cuff, when the finger rests.
@@ -215,8 +216,7 @@ bool UIGuide::coversKept(const Rect& area) const
 
 bool UIGuide::isFree(const Rect& area) const
 {
-    const bool onScreen =
-        area.min.x >= -width && area.max.x <= width && area.min.y >= -height && area.max.y <= height;
+    const bool onScreen = area.min.x >= -width && area.max.x <= width && area.min.y >= -height && area.max.y <= height;
     return onScreen && !coversKept(area);
 }
 

@@ -103,7 +103,8 @@ private:
     void checkSevenDaysReward();
     void revealRole(int uid);
     void checkGuide();
-    void showGuide(Object& target, std::string text, Action onTap, std::vector<Rect> keepClear = {});
+    /// `keepClear`: what the step explains, which the guide must not cover.
+    void showGuide(Object& target, std::string text, std::vector<Rect> keepClear, Action onTap);
     std::vector<Rect> rolePageAreas() const;
     void onRoleGuide();
 

@@ -76,17 +76,17 @@ void SecondView::checkGuide()
         key = userData().getCurGuide(); // whoever has another role needs no telling
 
     if (key == UserDataController::CACHE_GUIDE_ROLE)
-        showGuide(*rightBtn, getDoc("text46"), [this] { onRoleGuide(); }, rolePageAreas());
+        showGuide(*rightBtn, getDoc("text46"), rolePageAreas(), [this] { onRoleGuide(); });
     else if (key == UserDataController::CACHE_GUIDE_UPGRADE)
-        showGuide(*upgradeBtn, getDoc("text45"), [this] { onClickUpgrade(); });
+        showGuide(*upgradeBtn, getDoc("text45"), {}, [this] { onClickUpgrade(); });
     else if (key == UserDataController::CACHE_GUIDE_ENDLESS)
-        showGuide(*endlessBtn, getDoc("text47"), [this] { onClickEndless(); });
+        showGuide(*endlessBtn, getDoc("text47"), {}, [this] { onClickEndless(); });
 }
 
 void SecondView::onRoleGuide()
 {
     onClickRight();
-    showGuide(*unlockBtn, "", [this] { onClickUnlock(); }, rolePageAreas());
+    showGuide(*unlockBtn, "", rolePageAreas(), [this] { onClickUnlock(); });
 }
 
 /// What a player looks at to meet a role: its name, its figure on its pedestal, the dot of its page and its card.
@@ -99,7 +99,7 @@ std::vector<Rect> SecondView::rolePageAreas() const
     return areas;
 }
 
-void SecondView::showGuide(Object& target, std::string text, Action onTap, std::vector<Rect> keepClear)
+void SecondView::showGuide(Object& target, std::string text, std::vector<Rect> keepClear, Action onTap)
 {
     guide->init(::setting()._uiScreenWidth, ::setting()._uiScreenHeight);
     guide->show({.target = &target,
