@@ -4,6 +4,7 @@
 #include "board/hazards/MapItemController.h"
 #include "bosses/BossCatalog.h"
 #include "bosses/BossController.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Preferences.h"
 #include "framework/DataManager.h"
@@ -169,15 +170,27 @@ void GameController::checkGuide()
     if (userData().operation() != 0) {
         step.target = ui->keyBoard->findChild("right");
         step.content = getDoc("text50");
+        // The hop that the keys make happens on the board: the words and the hand stay off it.
+        constexpr float OUTLINE = 10;
+        const Cell last{int(map->sortedMapData.size()) - 1, int(map->sortedMapData[0].size()) - 1};
+        step.keepClear = {boardArea({0, 0}, last, OUTLINE)};
     } else {
         step.target3D = prince->tf;
         step.size = {40, 40};
         step.content = getDoc("text49");
         step.guideAni = "2";
+        if (const std::optional<Cell> star = this->star->eatableCell())
+            step.keepClear = {boardArea(*star, *star)}; // the hole shows the hero; the star is where it goes
     }
     step.callBack = [this] { prince->guideMove(); };
     guide->init(setting()._uiScreenWidth, setting()._uiScreenHeight);
     guide->show(step);
+}
+
+Rect GameController::boardArea(Cell from, Cell to, float rim) const
+{
+    const Vec2 half{Setting::gridSize / 2 + rim};
+    return boundsOf({cellPosition(from) - half, cellPosition(to) + half}, map->Root->worldTransform());
 }
 
 void GameController::startGame()

@@ -111,6 +111,8 @@ private:
     void setRunning(bool running);
     void creditSkippedLevels();
     void openLevel();
+    /// The world rectangle of the cells from one corner to the other, and a rim around them.
+    Rect boardArea(Cell from, Cell to, float rim = 0) const;
     void preloadAssets() const;
     void eatStar();
     void showEnding();

@@ -4,6 +4,7 @@
 #include "screens/dialogs/CoinPopupBox.h"
 #include "screens/dialogs/ProBoxModule.h"
 #include "screens/dialogs/UIGuide.h"
+#include "support/GuideCover.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -104,6 +105,48 @@ TEST_F(DialogsTest, AGuidesTextStaysOnScreenOnTheFarSideOfItsHole)
             EXPECT_NEAR(at.y, place.y > 0 ? 45 : -45, 0.01f);
             EXPECT_EQ(guide->hand->scale.y, place.y > 0 ? 1 : -1);
         }
+    }
+}
+
+TEST_F(DialogsTest, AGuideLeavesWhatItExplainsInViewAndStillPointsAtItsTarget)
+{
+    struct Step {
+        const char* layout;
+        Vec2 target, size;
+        std::vector<Rect> keep; // on the canvas
+        const char* words;
+    };
+    const Rect card{{-65, -56}, {65, 4}};
+    const std::vector<Step> steps{
+        {"a card right above a button, and no words", {0, -73}, {84, 26}, {card}, ""},
+        {"a board above a key in the corner", {30, -105}, {28, 28}, {{{-65, -88}, {65, 60}}}, "Tap an arrow to hop!"},
+        {"a figure beside an arrow, a card below", {56, 54}, {20, 28}, {{{-30, 10}, {30, 90}}, card}, "Meet a hero!"},
+    };
+    const Vec2 half = Camera::main()->viewSize() * 0.5f;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.layout);
+        Object& target = ui::box(*canvas, "target", step.target, step.size);
+        GuideData data{.target = &target, .callBack = note('a'), .content = step.words};
+        for (const Rect& area : step.keep)
+            data.keepClear.push_back({canvas->toWorld(area.min), canvas->toWorld(area.max)});
+        guide->show(data);
+
+        GuideCover cover;
+        for (int i = 0; i < 90; ++i, tick())
+            cover.note(*guide);
+        for (const Rect& kept : data.keepClear)
+            EXPECT_FALSE(cover.covers(kept));
+        EXPECT_TRUE(cover.within({-half, half}));
+        const Rect hole = worldRect(*guide->hole);
+        EXPECT_LT(distance(hole.min, worldRect(target).min) + distance(hole.max, worldRect(target).max), 0.01f);
+        EXPECT_TRUE(cover.handReaches(hole, 1));
+        EXPECT_FALSE(cover.covers(Rect{hole.center() - Vec2{2}, hole.center() + Vec2{2}}));
+
+        notes.clear();
+        const Vec2 middle = pixelAt(step.target);
+        drag(middle, middle);
+        EXPECT_EQ(notes, "a") << "the hole still takes the tap";
+        target.destroy();
     }
 }
 

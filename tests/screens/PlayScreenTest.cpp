@@ -10,6 +10,7 @@
 #include "hero/BulletGenerator.h"
 #include "hero/Prince.h"
 #include "hero/RoleSetting.h"
+#include "hero/StarGenerator.h"
 #include "screens/Widgets.h"
 #include "screens/dialogs/CoinBoughtView.h"
 #include "screens/play/Continue.h"
@@ -19,6 +20,7 @@
 #include "screens/play/MainUI.h"
 #include "screens/play/PauseView.h"
 #include "services/ShareManager.h"
+#include "support/GuideCover.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -98,6 +100,40 @@ TEST_F(PlayScreenTest, BeamsAimAtTheEndOfTheBossBarOnEveryScreen)
         EXPECT_LT(distance(hud().getHpPos(), {fill.max.x - 5, fill.center().y}), 0.1f);
         EXPECT_EQ(hud().hpBar->value(), 6);
         EXPECT_EQ(hud().starCount->text(), "21");
+    }
+}
+
+TEST_F(PlayScreenTest, TheFirstGamesGuideLeavesTheStarInViewOnEveryScreen)
+{
+    const auto cellArea = [](Cell cell) {
+        const Vec2 half{Setting::gridSize / 2};
+        return boundsOf({cellPosition(cell) - half, cellPosition(cell) + half}, game().map->Root->worldTransform());
+    };
+    for (const Vec2i size : {Vec2i{540, 960}, {540, 1170}, {768, 1024}}) {
+        for (const int operation : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (operation ? ", buttons" : ", swipe"));
+            const TempFolder files; // a new player's
+            config.dataFolder = files.path();
+            config.screenSize = size;
+            restart();
+            userData().setOperation(operation);
+            GameController::_curMapIdx = 0;
+            changeScene("main");
+            ASSERT_GE(ticksUntil([] { return canReach("UIGuide.onClick"); }), 0);
+            GuideCover cover;
+            for (int i = 0; i < 90; ++i, tick())
+                cover.note(*hud().guide);
+
+            const Cell star = game().star->eatableCell().value();
+            EXPECT_FALSE(cover.covers(cellArea(star)));
+            if (operation != 0) { // the swipe guide's hole is round the hero
+                EXPECT_FALSE(cover.covers(cellArea(hero().curPos())));
+            }
+            EXPECT_TRUE(cover.handReaches(worldRect(*hud().guide->hole), 1));
+            const Vec2 half = Camera::main()->viewSize() * 0.5f;
+            EXPECT_TRUE(cover.within({-half, half}));
+            quit();
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "framework/Engine.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 class Button;
 }
@@ -14,6 +17,8 @@ struct GuideData {
     Action callBack{};
     std::string content{};
     std::string guideAni = "1"; ///< The hand: "1" taps, "2" swipes.
+    /// World rectangles of what the step explains, which neither the hand nor the text may cover.
+    std::vector<Rect> keepClear{};
 };
 
 /// The tutorial overlay: it darkens all but one target, and only a touch on that target ends the step.
@@ -24,7 +29,11 @@ public:
     Button* hotZone = nullptr;
     Object* hand = nullptr;
 
-    void init(float UIwidth, float /*UIheight*/) { width = UIwidth / 2; }
+    void init(float UIwidth, float UIheight)
+    {
+        width = UIwidth / 2;
+        height = UIheight / 2;
+    }
     void show(GuideData d);
     void onClick();
 
@@ -33,12 +42,20 @@ public:
 private:
     void placeHole();
     void placeTextAndHand();
+    Rect handArea(Vec2 side) const;
+    std::optional<Vec2> freeTextPlace(Vec2 handSide);
     void placePlate();
+    Rect textArea(Vec2 at);
+    bool coversKept(const Rect& area) const;
+    /// On the screen, and covering nothing kept clear.
+    bool isFree(const Rect& area) const;
 
     GuideData guideData;
     Object* _plate = nullptr; ///< Behind the text, which may stand on other words.
     RoutineHandle _lock;
-    float width = 0; ///< The text stays within this distance of the centre.
+    std::vector<Rect> _keepClear; ///< The step's, in the overlay's space.
+    float width = 0;              ///< The text stays within this distance of the centre.
+    float height = 0;             ///< A hand or a text moved off its usual place stays within this and `width`.
     bool clickEnable = false;
 };
 

@@ -103,7 +103,9 @@ private:
     void checkSevenDaysReward();
     void revealRole(int uid);
     void checkGuide();
-    void showGuide(Object& target, std::string text, Action onTap);
+    /// `keepClear`: what the step explains, which the guide must not cover.
+    void showGuide(Object& target, std::string text, std::vector<Rect> keepClear, Action onTap);
+    std::vector<Rect> rolePageAreas() const;
     void onRoleGuide();
 
     void init(int roleId);
@@ -112,6 +114,8 @@ private:
     int _curRoleIdx = 0;
     Object* _lock = nullptr;
     Object* _pageDots = nullptr;
+    Object* _pedestal = nullptr;
+    Object* _card = nullptr;
     Object* _revealTrimmings = nullptr;
     Text* _revealText = nullptr;
     Text* _playText = nullptr;

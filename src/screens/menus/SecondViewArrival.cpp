@@ -76,21 +76,34 @@ void SecondView::checkGuide()
         key = userData().getCurGuide(); // whoever has another role needs no telling
 
     if (key == UserDataController::CACHE_GUIDE_ROLE)
-        showGuide(*rightBtn, getDoc("text46"), [this] { onRoleGuide(); });
+        showGuide(*rightBtn, getDoc("text46"), rolePageAreas(), [this] { onRoleGuide(); });
     else if (key == UserDataController::CACHE_GUIDE_UPGRADE)
-        showGuide(*upgradeBtn, getDoc("text45"), [this] { onClickUpgrade(); });
+        showGuide(*upgradeBtn, getDoc("text45"), {}, [this] { onClickUpgrade(); });
     else if (key == UserDataController::CACHE_GUIDE_ENDLESS)
-        showGuide(*endlessBtn, getDoc("text47"), [this] { onClickEndless(); });
+        showGuide(*endlessBtn, getDoc("text47"), {}, [this] { onClickEndless(); });
 }
 
 void SecondView::onRoleGuide()
 {
     onClickRight();
-    showGuide(*unlockBtn, "", [this] { onClickUnlock(); });
+    showGuide(*unlockBtn, "", rolePageAreas(), [this] { onClickUnlock(); });
 }
 
-void SecondView::showGuide(Object& target, std::string text, Action onTap)
+/// What a player looks at to meet a role: its name, its figure on its pedestal, the dot of its page and its card.
+std::vector<Rect> SecondView::rolePageAreas() const
+{
+    std::vector<Rect> areas{boundsOf(roleName->shownRect(), roleName->object().worldTransform()),
+                            worldRect(ani->object()), worldRect(*_pedestal), worldRect(*_card)};
+    for (int i = 0; i < _pageDots->childCount(); ++i)
+        areas.push_back(worldRect(_pageDots->child(i)));
+    return areas;
+}
+
+void SecondView::showGuide(Object& target, std::string text, std::vector<Rect> keepClear, Action onTap)
 {
     guide->init(::setting()._uiScreenWidth, ::setting()._uiScreenHeight);
-    guide->show({.target = &target, .callBack = std::move(onTap), .content = std::move(text)});
+    guide->show({.target = &target,
+                 .callBack = std::move(onTap),
+                 .content = std::move(text),
+                 .keepClear = std::move(keepClear)});
 }

@@ -37,7 +37,8 @@ void SecondView::awake()
 void SecondView::buildStage()
 {
     ambience::pulse(ui::image(*role, "hub/glow", PEDESTAL_AT + Vec2{0, 20}).object(), 1.12f, 3);
-    Object& pedestal = ui::image(*role, "hub/pedestal", PEDESTAL_AT).object().addChild("top");
+    _pedestal = &ui::image(*role, "hub/pedestal", PEDESTAL_AT).object();
+    Object& pedestal = _pedestal->addChild("top");
     pedestal.anchorMin = pedestal.anchorMax = pedestal.parent()->pivot;
     ani = &ui::animation(pedestal, "roles/pip/portrait", {0, 0}, 6);
     _lock = &ui::image(pedestal, "ui/icon-lock", {22, 5}).object();
@@ -66,7 +67,8 @@ void SecondView::buildStage()
 
 void SecondView::buildCard()
 {
-    Object& card = ui::panel(*role, {0, -26}, {130, 60}).object().addChild("card", {0, 1});
+    _card = &ui::panel(*role, {0, -26}, {130, 60}).object();
+    Object& card = _card->addChild("card", {0, 1});
     heart = &card.addChild("heart");
     for (int i = std::ranges::max(global().roleSetting->roleList, {}, &RoleData::hp).hp; i > 0; --i)
         ui::image(*heart, "ui/heart");

@@ -1,7 +1,9 @@
 #include "MenuTest.h"
 #include "framework/DataManager.h"
+#include "framework/ImageAnimation.h"
 #include "hero/RoleSetting.h"
 #include "screens/menus/SevenDayReward.h"
+#include "support/GuideCover.h"
 
 namespace {
 
@@ -85,6 +87,45 @@ TEST_F(Hub, TheGiftComesFirstThenANewRoleThenAGuide)
     ASSERT_GE(ticksUntil([] { return canReach("UIGuide.onClick"); }), 0);
     EXPECT_TRUE(shows("Watt"));
     EXPECT_TRUE(shows(getDoc("text45"))) << "the role guide is passed over";
+}
+
+TEST_F(Hub, TheRoleGuideLeavesTheRoleInViewOnEveryScreenInEveryLanguage)
+{
+    const auto rolePage = [this] {
+        Text& name = *hub().roleName;
+        const Object& card = *hub().content->object().parent()->parent(); // the panel behind the description
+        return std::vector<Rect>{boundsOf(name.shownRect(), name.object().worldTransform()),
+                                 worldRect(hub().ani->object()), worldRect(card)};
+    };
+    const auto watchGuide = [this] {
+        GuideCover cover;
+        for (int i = 0; i < 90; ++i, tick())
+            cover.note(*hub().guide);
+        return cover;
+    };
+    for (const Vec2i size : {Vec2i{540, 960}, {540, 1170}, {768, 1024}}) {
+        for (int language = 1; language <= 5; ++language) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", language " << language);
+            const TempFolder files; // a new player's
+            config.dataFolder = files.path();
+            config.screenSize = size;
+            restart();
+            userData().setLanguage(language);
+            userData().onGetSevenDaysReward();
+            enterHub();
+            ASSERT_TRUE(shows(getDoc("text46")));
+            for (const char* step : {"the next role", "its unlock button"}) {
+                SCOPED_TRACE(step);
+                const GuideCover cover = watchGuide();
+                for (const Rect& area : rolePage())
+                    EXPECT_FALSE(cover.covers(area));
+                EXPECT_TRUE(cover.handReaches(worldRect(*hub().guide->hole), 1));
+                click("UIGuide.onClick");
+            }
+            EXPECT_EQ(hub().curRoleIdx(), 1);
+            quit();
+        }
+    }
 }
 
 TEST_F(Hub, SevenDaysGiveSixPursesAndARole)

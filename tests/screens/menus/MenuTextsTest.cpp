@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
+#include "framework/DataManager.h"
 #include "hero/RoleSetting.h"
 #include "screens/menus/BonusUpgradeView.h"
 #include "screens/menus/LevelChooseView.h"
@@ -66,6 +67,23 @@ TEST_P(MenuTexts, FitTheirBoxesAtAReadableSize)
     click("PopUpBox.onClickCancel");
     click("LevelChooseView.clickRight");
     check();
+}
+
+TEST_P(MenuTexts, TheHubsTwoSmallButtonsSpeakAtOneSize)
+{
+    userData().setLanguage(GetParam());
+    const auto sizeOf = [](const std::string& shown) {
+        for (Text* text : visibleTexts())
+            if (text->plainText() == shown)
+                return text->shownFontSize();
+        ADD_FAILURE() << shown << " is not shown";
+        return 0.0f;
+    };
+    for (const int passed : {0, 2}) { // the endless mode closed and open
+        enterQuietHub(0, passed);
+        tick(30);
+        EXPECT_EQ(sizeOf(getDoc("hubEndless")), sizeOf(getDoc("text54")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuTexts, testing::Range(1, 6));
