@@ -1,5 +1,6 @@
 #include "screens/menus/EndSetting.h"
 
+#include "board/GameController.h"
 #include "framework/AppLoaderModule.h"
 #include "framework/DataManager.h"
 #include "screens/dialogs/DoubleRewardView.h"
@@ -66,7 +67,7 @@ void EndSetting::start()
     build();
     common::TimerManager::instance().addEventListeners(this);
     closeBtn->hide();
-    after(PAY_DELAY, [this] { coin(); });
+    game().delayCall(PAY_DELAY, [this] { coin(); });
     artist->setText(getDoc("text8"));
     programmer->setText(getDoc("text9"));
     thank->setText(getDoc("text36"));

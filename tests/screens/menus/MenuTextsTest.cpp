@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "board/GameController.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "framework/DataManager.h"
@@ -35,8 +36,8 @@ TEST_P(MenuTexts, FitTheirBoxesAtAReadableSize)
     check();
     click("CGView.end");
     check();
-    changeScene();
-    addMainUI(scene()).allPassUI->show();
+    changeScene("main");
+    game().ui->allPassUI->show();
     check();
     enterHub();
     check();

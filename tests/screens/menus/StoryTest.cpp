@@ -1,7 +1,9 @@
 #include "MenuTest.h"
+#include "board/GameController.h"
 #include "board/PassObj.h"
 #include "bosses/Drama.h"
 #include "framework/Config.h"
+#include "hero/BulletGenerator.h"
 #include "screens/menus/CGView.h"
 #include "screens/menus/EndSetting.h"
 #include "screens/play/MainUI.h"
@@ -58,7 +60,9 @@ TEST_F(Story, TheIntroEndsByItselfAndTheFirstChoiceOfControlsHolds)
 
 TEST_F(Story, TheCreditsFollowTheEndingAndPayOnce)
 {
-    MainUI& hud = addMainUI(scene());
+    changeScene("main"); // the credits are paid by the game's clock
+    MainUI& hud = *game().ui;
+    game().bullet->pause();
     const Template ending = *resources().load<Template>("MapResource/pass");
     ending(scene()).get<PassObj>()->endDrama->callBack = [&] { hud.allPassUI->show(); };
     ASSERT_GE(ticksUntil([] { return shows("Thank you for playing!"); }, 900), 0);
@@ -87,8 +91,8 @@ TEST_F(Story, TheCreditsNameEveryFontAndSoundFontThatShipsWithItsLicence)
 
     for (int language = 1; language <= 5; ++language) {
         userData().setLanguage(language);
-        changeScene();
-        addMainUI(scene()).allPassUI->show();
+        changeScene("main");
+        game().ui->allPassUI->show();
         tick(30);
         for (const auto& [licence, name] : named)
             EXPECT_TRUE(std::ranges::any_of(
