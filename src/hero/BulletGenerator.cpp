@@ -8,6 +8,7 @@
 #include "services/AudioController.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -127,18 +128,50 @@ void BulletGenerator::generate()
 {
     const int count = std::max(_bulletNumRates.draw(_maxBulletNum), 1);
     bulletIdxList.clear();
-    for (int i = 0; i < count; ++i)
-        launch(drawLane());
+    for (int i = 0; i < count; ++i) {
+        const std::optional<int> lane = drawLane();
+        if (!lane)
+            break; // each lane left would cross the wave's last free column or row
+        launch(*lane);
+    }
 }
 
-int BulletGenerator::drawLane()
+int BulletGenerator::lineOf(int lane) const
 {
-    const int freeLanes = laneCount() - int(bulletIdxList.size());
-    if (freeLanes <= 0)
-        return 0;
-    int lane = rng().range(0, freeLanes);
-    for (const int taken : bulletIdxList)
-        lane += taken <= lane;
+    return lane < 2 * sizeX ? lane % sizeX : sizeX + lane % sizeY;
+}
+
+/// One of the lanes that the wave has not taken, at random, among those that leave a column and a row of the lane box
+/// that none of its bullets crosses: a wave that crossed them all would hit the hero wherever he stood.
+std::optional<int> BulletGenerator::drawLane()
+{
+    const auto isCrossed = [this](int line) {
+        return std::ranges::any_of(bulletIdxList, [this, line](int taken) { return lineOf(taken) == line; });
+    };
+    int columnsCrossed = 0;
+    for (int line = 0; line < sizeX; ++line)
+        columnsCrossed += isCrossed(line);
+    int rowsCrossed = 0;
+    for (int line = sizeX; line < sizeX + sizeY; ++line)
+        rowsCrossed += isCrossed(line);
+
+    const auto isOpen = [&](int lane) {
+        if (std::ranges::binary_search(bulletIdxList, lane))
+            return false;
+        const int line = lineOf(lane);
+        const bool isLastFree = line < sizeX ? columnsCrossed == sizeX - 1 : rowsCrossed == sizeY - 1;
+        return !isLastFree || isCrossed(line);
+    };
+    int open = 0;
+    for (int lane = 0; lane < laneCount(); ++lane)
+        open += isOpen(lane);
+    if (open == 0)
+        return std::nullopt;
+
+    int skip = rng().range(0, open);
+    int lane = 0;
+    while (!isOpen(lane) || skip-- > 0)
+        ++lane;
     bulletIdxList.insert(std::ranges::upper_bound(bulletIdxList, lane), lane);
     return lane;
 }

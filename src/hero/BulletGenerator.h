@@ -4,6 +4,8 @@
 #include "framework/OwnedPool.h"
 #include "framework/SpriteAnimation.h"
 
+#include <optional>
+
 struct MapData;
 
 class BulletData : public Component {
@@ -58,7 +60,9 @@ public:
 private:
     void setLanes(Cell first, Cell last);
     int laneCount() const { return 2 * (sizeX + sizeY); }
-    int drawLane();
+    /// The column, 0 to sizeX - 1, or the row, counted on from sizeX, that a lane crosses.
+    int lineOf(int lane) const;
+    std::optional<int> drawLane();
     void launch(int lane);
     void aim(BulletData& bullet, int lane) const;
     Tween fly(BulletData& bullet);

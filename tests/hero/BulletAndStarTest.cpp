@@ -1,7 +1,9 @@
+#include "board/hazards/MapItemController.h"
 #include "hero/BulletGenerator.h"
 #include "hero/StarGenerator.h"
 #include "support/PlayTest.h"
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -26,6 +28,24 @@ protected:
         return all;
     }
 
+    /// The columns and the rows that the bullets in flight cross.
+    static std::pair<std::set<int>, std::set<int>> crossed()
+    {
+        std::pair<std::set<int>, std::set<int>> lines;
+        bullets().all().forEachActive([&](BulletData& each) {
+            const Vec2 at = each.object().position / setting().gridSize;
+            (each.isVerticle ? lines.first : lines.second).insert(int(std::lround(each.isVerticle ? at.x : at.y)));
+        });
+        return lines;
+    }
+
+    /// From now on nearly every wave has the level's largest size.
+    static void drawLargestWaves()
+    {
+        board().curMapData->bulletNumRefValRange = {1000, 1000};
+        bullets().init(*board().curMapData);
+    }
+
     /// Puts a bullet on the hero for a frame.
     void touchABullet()
     {
@@ -46,6 +66,88 @@ TEST_F(BulletAndStarTest, WavesUseEveryOpenLaneAndNoOther)
     run("level 10");
     bullets().calMax(0);
     EXPECT_EQ(lanesUsed().size(), 2u * (5 + 5));
+}
+
+/// A wave that crossed every column, or every row, would leave the hero no cell to stand on.
+TEST_F(BulletAndStarTest, EveryWaveLeavesAColumnAndARowOfItsLaneBoxFree)
+{
+    struct LaneBox {
+        std::string_view lines;
+        void (*narrow)();
+        Cell first, last;
+        int largest;
+    };
+    const LaneBox boxes[] = {
+        {"level 0", [] {}, {0, 0}, {4, 4}, 4},
+        {"level 1", [] {}, {0, 0}, {4, 4}, 4},
+        {"level 2", [] {}, {0, 0}, {5, 4}, 5},
+        {"level 3", [] {}, {0, 0}, {4, 4}, 4},
+        {"level 4", [] {}, {1, 0}, {4, 3}, 5},
+        {"level 4", [] { bullets().cancleRestrict(); }, {0, 0}, {5, 3}, 5},
+        {"level 10", [] {}, {0, 0}, {5, 5}, 5},
+        {"level 10", [] { bullets().calMax(0); }, {0, 0}, {4, 4}, 4},
+        {"level 10", [] { bullets().calMax(1); }, {0, 0}, {3, 3}, 3},
+        {"level 11", [] {}, {0, 0}, {4, 4}, 4},
+        {"level 12", [] {}, {0, 0}, {4, 3}, 4},
+    };
+    for (const LaneBox& box : boxes) {
+        SCOPED_TRACE(testing::Message() << box.lines << ", lanes up to " << box.last.x << ", " << box.last.y);
+        run(box.lines);
+        drawLargestWaves();
+        box.narrow();
+        bullets().onEat(0); // as the next star does after a shrink
+        int largest = 0;
+        for (int wave = 0; wave < 300; ++wave) {
+            bullets().clear();
+            bullets().generate();
+            const auto [columns, rows] = crossed();
+            const auto inBox = [](int first, int last) {
+                return [=](int line) { return line >= first && line <= last; };
+            };
+            ASSERT_TRUE(std::ranges::all_of(columns, inBox(box.first.x, box.last.x)));
+            ASSERT_TRUE(std::ranges::all_of(rows, inBox(box.first.y, box.last.y)));
+            ASSERT_LT(std::ssize(columns), box.last.x - box.first.x + 1);
+            ASSERT_LT(std::ssize(rows), box.last.y - box.first.y + 1);
+            largest += bullets().all().activeCount() == box.largest;
+        }
+        EXPECT_GT(largest, 290);
+    }
+}
+
+/// The radio's board before its fight: the waves are drawn from the whole board's five bullets, over four columns.
+TEST_F(BulletAndStarTest, AHeroOnTheCellThatARestrictedWaveLeavesFreeIsNotHit)
+{
+    run("level 4; press right; wait 12");
+    board().curMapData->mapItemDatas.clear();
+    game().mapItem->init(*board().curMapData);
+    drawLargestWaves();
+    bullets().pause(); // only the waves that this test launches
+    const auto firstFree = [](const std::set<int>& crossed, int first, int last) {
+        for (int line = first; line <= last; ++line)
+            if (!crossed.contains(line))
+                return line;
+        return -1;
+    };
+    for (int wave = 0; wave < 100; ++wave) {
+        bullets().clear();
+        bullets().generate();
+        const auto [columns, rows] = crossed();
+        const Cell free{firstFree(columns, 1, 4), firstFree(rows, 0, 3)};
+        ASSERT_TRUE(free.x >= 0 && free.y >= 0) << "wave " << wave << " crosses every column or every row";
+
+        hero().becameUnbreakable(); // from the bullets that he crosses to get there
+        for (int step = 0; step < 6 && hero().curPos() != free; ++step) {
+            const Cell way = free - hero().curPos();
+            using enum Direction;
+            hero().move(way.x > 0 ? Right : way.x < 0 ? Left : way.y > 0 ? Top : Bottom);
+            ticksUntil([] { return !hero().isMoving(); }, 60);
+        }
+        ASSERT_EQ(hero().curPos(), free);
+        hero().cancelUnbreakable();
+        const int hits = hero().hitCount();
+        ASSERT_NE(ticksUntil([] { return bullets().all().activeCount() == 0; }), -1);
+        EXPECT_EQ(hero().hitCount(), hits) << "on " << free.x << ", " << free.y;
+    }
 }
 
 TEST_F(BulletAndStarTest, ABulletWaitsThenFliesAtTheLevelsSpeedOrAtTopSpeed)
