@@ -15,16 +15,43 @@ constexpr float PAY_DELAY = 7;
 constexpr float OFF_STAGE = 110;
 constexpr Vec2 SPACING{200, 0};
 constexpr float PATH_Y = 20;
-constexpr Vec2 CARD_SIZE{134, 50};
-constexpr float LINE_TOP = 16;
-constexpr float LINE_GAP = 7.3f;
+constexpr Vec2 CARD_AT{0, -24.25f};
+constexpr Vec2 CARD_SIZE{134, 53.5f};
+// The card's seam of dots runs this far inside its edges, to the inner side of the dots; it stands higher above the
+// foot, where the card has its lip. Every line keeps a margin inside it.
+constexpr float SEAM_SIDE = 4.75f;
+constexpr float SEAM_FOOT = 7.75f;
+constexpr float SEAM_MARGIN = 1.25f;
+constexpr float INSIDE_TOP = CARD_SIZE.y / 2 - SEAM_SIDE - SEAM_MARGIN;
+constexpr float INSIDE_FOOT = -CARD_SIZE.y / 2 + SEAM_FOOT + SEAM_MARGIN;
+constexpr float INSIDE_HALF_WIDTH = CARD_SIZE.x / 2 - SEAM_SIDE - SEAM_MARGIN;
+
+constexpr float LINE_SIZE = 6.5f;
+constexpr float LINE_GAP = 7.1f;
+constexpr float MARK_SIZE = 8;
+constexpr float MARK_X = -56;
+constexpr float LINE_LEFT = MARK_X + MARK_SIZE / 2 + 2;
+constexpr float THANKS_SIZE = 8.5f;
+constexpr float THANKS_PULSE = 1.05f; // it grows by this much, and stays inside the seam
 
 /// A line of the card: a mark on the left, then what was made and by whom.
 Text& creditLine(Object& card, std::string_view mark, int index)
 {
-    Object& line = card.addChild("line", {0, LINE_TOP - LINE_GAP * float(index)});
-    ui::image(line, mark, {-56, 0}, {8, 8});
-    return ui::label(line, "", {6, 0}, {112, 8}, ui::body(6.5f, ui::INK).aligned(Align::Left));
+    Object& line = card.addChild("line", {0, INSIDE_TOP - LINE_SIZE / 2 - LINE_GAP * float(index)});
+    ui::image(line, mark, {MARK_X, 0}, Vec2{MARK_SIZE});
+    const float width = INSIDE_HALF_WIDTH - LINE_LEFT;
+    return ui::label(line, "", {LINE_LEFT + width / 2, 0}, {width, MARK_SIZE},
+                     ui::body(LINE_SIZE, ui::INK).aligned(Align::Left));
+}
+
+/// The thanks, at the foot of the card.
+Text& thanksLine(Object& card)
+{
+    const float half = THANKS_SIZE * THANKS_PULSE / 2;
+    Text& thanks = ui::label(card, "", {0, INSIDE_FOOT + half}, {2 * INSIDE_HALF_WIDTH / THANKS_PULSE, 2 * half},
+                             ui::title(THANKS_SIZE, ui::GOLD));
+    ambience::pulse(thanks.object(), THANKS_PULSE, 1.6f);
+    return thanks;
 }
 
 } // namespace
@@ -46,13 +73,12 @@ void EndSetting::build()
     ambience::bob(moth.object(), 4, 0.9f);
 
     ui::anchor(*ui::ribbon(object(), getDoc("creditsTitle"), {0, -15}, 132).object().parent(), ui::Edge::Top);
-    Object& card = ui::image(object(), "ending/card", {0, -25}, CARD_SIZE).object();
+    Object& card = ui::image(object(), "ending/card", CARD_AT, CARD_SIZE).object();
     artist = &creditLine(card, "ending/icon-art", 0);
     programmer = &creditLine(card, "ending/icon-code", 1);
     creditLine(card, "ending/icon-fonts", 2).setText(getDoc("creditsFonts"));
     creditLine(card, "ending/icon-instruments", 3).setText(getDoc("creditsInstruments"));
-    thank = &ui::label(card, "", {0, -15.5f}, {120, 11}, ui::title(9.5f, ui::GOLD));
-    ambience::pulse(thank->object(), 1.05f, 1.6f);
+    thank = &thanksLine(card);
     menu::popIn(card);
 
     closeBtn = &ui::iconButton(object(), "home", {55, -72}, ui::Hue::Green, "EndSetting.onClickClose", [this] {

@@ -89,11 +89,13 @@ void SecondView::onRoleGuide()
     showGuide(*unlockBtn, "", rolePageAreas(), [this] { onClickUnlock(); });
 }
 
-/// What a player looks at to meet a role: its name, its figure on its pedestal, the dot of its page and its card.
+/// What a player looks at to meet a role: its name, its figure on its pedestal, the dot of its page, its card, and
+/// the purse that buys it.
 std::vector<Rect> SecondView::rolePageAreas() const
 {
     std::vector<Rect> areas{boundsOf(roleName->shownRect(), roleName->object().worldTransform()),
-                            worldRect(ani->object()), worldRect(*_pedestal), worldRect(*_card)};
+                            worldRect(ani->object()), worldRect(*_pedestal), worldRect(*_card),
+                            worldRect(*coinTxt->object().parent())};
     for (int i = 0; i < _pageDots->childCount(); ++i)
         areas.push_back(worldRect(_pageDots->child(i)));
     return areas;

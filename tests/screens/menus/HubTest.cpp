@@ -89,13 +89,14 @@ TEST_F(Hub, TheGiftComesFirstThenANewRoleThenAGuide)
     EXPECT_TRUE(shows(getDoc("text45"))) << "the role guide is passed over";
 }
 
-TEST_F(Hub, TheRoleGuideLeavesTheRoleInViewOnEveryScreenInEveryLanguage)
+TEST_F(Hub, TheRoleGuideLeavesTheRoleAndThePurseInViewOnEveryScreenInEveryLanguage)
 {
     const auto rolePage = [this] {
         Text& name = *hub().roleName;
         const Object& card = *hub().content->object().parent()->parent(); // the panel behind the description
+        const Object& purse = *hub().coinTxt->object().parent();          // what the role is bought with
         return std::vector<Rect>{boundsOf(name.shownRect(), name.object().worldTransform()),
-                                 worldRect(hub().ani->object()), worldRect(card)};
+                                 worldRect(hub().ani->object()), worldRect(card), worldRect(purse)};
     };
     const auto watchGuide = [this] {
         GuideCover cover;

@@ -2,6 +2,7 @@
 #include "board/GameController.h"
 #include "board/PassObj.h"
 #include "bosses/Drama.h"
+#include "engine/canvas/Canvas.h"
 #include "framework/Config.h"
 #include "hero/BulletGenerator.h"
 #include "screens/menus/CGView.h"
@@ -10,6 +11,7 @@
 #include "support/Folders.h"
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -81,23 +83,50 @@ TEST_F(Story, TheCreditsFollowTheEndingAndPayOnce)
     EXPECT_EQ(destination(), "secondScene");
 }
 
-/// Whatever ships with a licence of its own is named in the credits, in every language.
-TEST_F(Story, TheCreditsNameEveryFontAndSoundFontThatShipsWithItsLicence)
+/// Whatever ships with a licence of its own is named in the credits, in every language, and every line of the card
+/// stands inside the card's seam on every screen.
+TEST_F(Story, TheCreditsNameEveryFontAndSoundFontThatShipsWithItsLicenceInsideTheirCard)
 {
     const std::map<std::string, std::string> named{
         {"dosis.txt", "Dosis"}, {"noto-sans-cjk.txt", "Noto Sans CJK"}, {"fluidr3-mono.txt", "FluidR3 Mono"}};
     for (const auto& licence : std::filesystem::directory_iterator(sourceFolder() + "/packaging/licences"))
         EXPECT_TRUE(named.contains(licence.path().filename().string())) << licence.path() << " is not in the credits";
 
-    for (int language = 1; language <= 5; ++language) {
-        userData().setLanguage(language);
-        changeScene("main");
-        game().ui->allPassUI->show();
-        tick(30);
-        for (const auto& [licence, name] : named)
-            EXPECT_TRUE(std::ranges::any_of(
-                visibleTexts(), [&](Text* text) { return text->plainText().find(name) != std::string::npos; }))
-                << name << " in language " << language;
+    // The card's seam of dots runs 4.4 inside its edges and 7.4 above its foot, where its lip is; the dots are 0.7
+    // wide. A line keeps a unit clear of them.
+    constexpr Vec2 SEAM_FROM_FOOT{4.4f + 0.35f + 1, 7.4f + 0.35f + 1};
+    constexpr Vec2 SEAM_FROM_TOP{4.4f + 0.35f + 1};
+    for (const Vec2i size : {Vec2i{540, 960}, {540, 1170}, {768, 1024}}) {
+        config.screenSize = size;
+        restart();
+        for (int language = 1; language <= 5; ++language) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", language " << language);
+            userData().setLanguage(language);
+            changeScene("main");
+            game().ui->allPassUI->show();
+            tick(30);
+            for (const auto& [licence, name] : named)
+                EXPECT_TRUE(std::ranges::any_of(visibleTexts(), [&](Text* text) {
+                    return text->plainText().find(name) != std::string::npos;
+                })) << name;
+
+            const Object& card = *application->find<EndSetting>()->artist->object().parent()->parent();
+            const Rect edge = card.rect();
+            const Rect inside = boundsOf({edge.min + SEAM_FROM_FOOT, edge.max - SEAM_FROM_TOP}, card.worldTransform());
+            const std::vector<Text*> lines = card.getAll<Text>();
+            EXPECT_EQ(lines.size(), 5);
+            std::set<Text*> astray;
+            for (int frame = 0; frame < 100; ++frame, tick()) { // while the thanks pulse
+                for (Text* line : lines) {
+                    const Rect shown = boundsOf(line->shownRect(), line->object().worldTransform());
+                    if (shown.min.x < inside.min.x || shown.min.y < inside.min.y || shown.max.x > inside.max.x ||
+                        shown.max.y > inside.max.y)
+                        astray.insert(line);
+                }
+            }
+            for (Text* line : astray)
+                ADD_FAILURE() << line->plainText() << " reaches the seam";
+        }
     }
 }
 
