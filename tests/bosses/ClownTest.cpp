@@ -208,15 +208,15 @@ TEST_F(ClownTest, AReviveWhileTheThrowsGoOnPlaysTheirRoundAgain)
     EXPECT_NEAR(ticksUntil([&] { return troupe().roundCount() > rounds; }, 900), 5 * 60 + 12 * 30, 10);
 }
 
-TEST_F(ClownTest, NoThrowOfARoundCutShortComesAfterTheRevive)
+TEST_F(ClownTest, NoThrowOfARoundCutShortComesAfterTheReviveOrTheResultPanel)
 {
-    // The throws go on through the death; the revive comes as a toss begins, before the hand lets go, or a throw later,
-    // as the hand winds up for a roll (it tosses the balls without a new wind-up).
+    // The throws go on through the death; the revive or the end of the game comes as a toss begins, before the hand
+    // lets go, or a throw later, as the hand winds up for a roll (it tosses the balls without a new wind-up).
     constexpr int COUNT = 8;
     constexpr float GAP = 0.5f;
     constexpr float REST = 2;
     for (const AttackType type : {ClownRoll, ClowBall}) {
-        for (const bool revives : {true}) {
+        for (const bool revives : {true, false}) {
             for (const int lead : {0, int(GAP * 60) - 4}) {
                 SCOPED_TRACE(fmt::format("{}, {} {} frames after a toss", Config::nameOf(type),
                                          revives ? "revived" : "gave up", lead));

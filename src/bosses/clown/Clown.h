@@ -15,8 +15,8 @@ class TvEffectTest;
 ///
 /// Its attacks are jobs of its hands rather than steps of the round, since a hand may still be dealing or flying home
 /// when the round is over. Whatever cuts a round short calls them all off through statusTransfer or onHeroDead, except
-/// that rolls and balls go on being thrown at the hero's cell through its death, and then end the round; a revive
-/// stops them.
+/// that rolls and balls go on being thrown at the hero's cell through its death, and then end the round; a revive or
+/// the end of the game stops them.
 class Clown : public Component, public common::ITimerEvent {
 public:
     Object* tf = nullptr;
