@@ -39,6 +39,35 @@ protected:
         while (troupe().hp() > troupe().bossData().hpAndActionIdx[0].x)
             run("wound");
     }
+
+    int thrown = 0; ///< Since countThrows().
+
+    /// From now on, counts the main clown's throws frame by frame, and runs `everyFrame` after each frame.
+    void countThrows(Action everyFrame = {})
+    {
+        thrown = 0;
+        playtest->afterTick = [this, everyFrame = std::move(everyFrame), flying = inFlight()]() mutable {
+            game().boss->star->stop();
+            fire(everyFrame);
+            const std::vector<bool> now = inFlight();
+            for (std::size_t i = 0; i < now.size(); ++i)
+                thrown += now[i] && (i >= flying.size() || !flying[i]);
+            flying = now;
+        };
+    }
+
+private:
+    /// A roll's sights go up as it leaves the hand, and a ball comes into play.
+    static std::vector<bool> inFlight()
+    {
+        const Clown& clown = *troupe().main;
+        std::vector<bool> flying;
+        for (const auto& roll : clown.rolls)
+            flying.push_back(roll.sight->isActive());
+        for (const ClownBall* ball : clown.balls)
+            flying.push_back(!ball->isDead);
+        return flying;
+    }
 };
 
 TEST_F(ClownTest, EachHandDealsToItsOwnRows)
@@ -177,6 +206,50 @@ TEST_F(ClownTest, AReviveWhileTheThrowsGoOnPlaysTheirRoundAgain)
     // Only the new throws end it, after the rest: twelve of them, half a second apart. The old ones would have come
     // to their end during the rest.
     EXPECT_NEAR(ticksUntil([&] { return troupe().roundCount() > rounds; }, 900), 5 * 60 + 12 * 30, 10);
+}
+
+TEST_F(ClownTest, NoThrowOfARoundCutShortComesAfterTheReviveOrTheResultPanel)
+{
+    // The throws go on through the death; the revive or the end of the game comes as a toss begins, before the hand
+    // lets go, or a throw later, as the hand winds up for a roll (it tosses the balls without a new wind-up).
+    constexpr int COUNT = 8;
+    constexpr float GAP = 0.5f;
+    constexpr float REST = 2;
+    for (const AttackType type : {ClownRoll, ClowBall}) {
+        for (const bool revives : {true, false}) {
+            for (const int lead : {0, int(GAP * 60) - 4}) {
+                SCOPED_TRACE(fmt::format("{}, {} {} frames after a toss", Config::nameOf(type),
+                                         revives ? "revived" : "gave up", lead));
+                startWith({.attackType = type, .timeF = 0.5f, .gapTimeF = GAP, .countI = COUNT, .restTime = REST});
+                const Clown& clown = *troupe().main;
+                const SpriteAnimation& hand = *clown.right->ani;
+                countThrows();
+                ASSERT_GE(ticksUntil([this] { return thrown == 1; }), 0);
+                killHero();
+                run("until panels has Continue; wait 20"); // until it takes a click
+                ASSERT_GE(ticksUntil([&] { return !hand.isPlaying(); }), 0);
+                ASSERT_GE(ticksUntil([&] { return hand.isPlaying(); }, 120), 0);
+                tick(lead);
+                ASSERT_LT(thrown, COUNT - 1) << "the round goes on";
+                if (revives) {
+                    run("click Continue.onClickVideo; until hero.life > 0 10");
+                    const int rounds = troupe().roundCount();
+                    countThrows([] { hero().becameUnbreakable(); }); // past the revive's shield
+                    tick(int(REST * 30));
+                    EXPECT_TRUE(clown.aniRight->isActive() && !clown.right->tf->isActive()) << "the hand is home";
+                    tick(int(REST * 30));
+                    EXPECT_EQ(thrown, 0) << "in the rest of the round played again";
+                    ASSERT_GE(ticksUntil([&] { return troupe().roundCount() > rounds; }, 900), 0);
+                    EXPECT_EQ(thrown, COUNT);
+                } else {
+                    run("click Continue.onClickClose; expect panels has GameOverView");
+                    countThrows();
+                    tick(600);
+                    EXPECT_EQ(thrown, 0) << "behind the result panel";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ClownTest, AnAttackWithoutARestKeepsItsOpeningPose)

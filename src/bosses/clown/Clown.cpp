@@ -163,6 +163,15 @@ void Clown::onHeroDead()
     callOffAttack({});
 }
 
+void Clown::stopThrowing()
+{
+    if (!_throws.isRunning())
+        return;
+    _throws.stop();
+    release(rightSide());
+    bringHome(rightSide(), HANDS_HOME_TIME);
+}
+
 void Clown::mainDeadAni()
 {
     statusTransfer([this] { slideTo(0, DEATH_SLIDE_TIME).onComplete([this] { playHurtPose(); }); });

@@ -15,7 +15,8 @@ class TvEffectTest;
 ///
 /// Its attacks are jobs of its hands rather than steps of the round, since a hand may still be dealing or flying home
 /// when the round is over. Whatever cuts a round short calls them all off through statusTransfer or onHeroDead, except
-/// that rolls and balls go on being thrown at the hero's cell through its death, and then end the round.
+/// that rolls and balls go on being thrown at the hero's cell through its death, and then end the round; a revive or
+/// the end of the game stops them.
 class Clown : public Component, public common::ITimerEvent {
 public:
     Object* tf = nullptr;
@@ -58,8 +59,9 @@ public:
     /// Ends the attack with all that it has in play. Once the hands are home it calls back, or else reels.
     void statusTransfer(Action callBack = {});
     void onHeroDead();
-    /// The throws of rolls or balls that went on through the hero's death.
-    void stopThrowing() { _throws.stop(); }
+    /// The throws of rolls or balls that went on through the hero's death, with the one that the hand is winding up
+    /// for or about to let go of. The hand goes home.
+    void stopThrowing();
     void mainDeadAni();
     void shadowDeadAni();
     void fadeAfterDead();

@@ -1,5 +1,7 @@
 #include "bosses/clown/Clown.h"
 
+#include "board/GameController.h"
+
 namespace {
 
 constexpr float SWING_TIME = 0.1f;
@@ -74,5 +76,11 @@ void Clown::toss(Action letGo)
         if (isLast)
             bringHome(rightSide(), SWING_TIME);
     };
-    right->play(ClownAniType::Idle, 1, false, goHomeIfLast, LET_GO_FRAME, std::move(letGo));
+    // The throws go on through the hero's death, but none once the game is over: nothing else stops them then.
+    const auto letGoInPlay = [this, letGo = std::move(letGo)] {
+        if (game().isOver())
+            return stopThrowing();
+        letGo();
+    };
+    right->play(ClownAniType::Idle, 1, false, goHomeIfLast, LET_GO_FRAME, letGoInPlay);
 }
