@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Time.h"
+
 #include <vector>
 
 /// The saved record. Its fields, in this order, are the keys of the save file's JSON.
@@ -10,9 +12,9 @@ struct DataOnDisk {
     int best = 0;
     int coin = 0;
     int infiniteBest = 0;
-    int passedIdx = 0;     ///< Story levels passed.
-    int lastDateDay = -1;  ///< The day of the last login reward, as a DateTime::dayNumber.
-    int lastDailyDay = -1; ///< The same for the result panel's daily reward.
+    int passedIdx = 0;                          ///< Story levels passed.
+    int lastDateDay = engine::DateTime::NEVER;  ///< The day of the last login reward, as a DateTime::dayNumber.
+    int lastDailyDay = engine::DateTime::NEVER; ///< The same for the result panel's daily reward.
     int backupID = 0;
 
     bool operator==(const DataOnDisk&) const = default;

@@ -22,15 +22,34 @@ constexpr std::pair<const char*, std::vector<int> DataOnDisk::*> LISTS[] = {
     {"sevenDayRewards", &DataOnDisk::sevenDayRewards},
     {"bonusLevel", &DataOnDisk::bonusLevel},
 };
-constexpr std::pair<const char*, int DataOnDisk::*> NUMBERS[] = {
+
+struct Number {
+    const char* name;
+    int DataOnDisk::*field;
+    bool isDay = false;
+};
+constexpr Number NUMBERS[] = {
     {"best", &DataOnDisk::best},
     {"coin", &DataOnDisk::coin},
     {"infiniteBest", &DataOnDisk::infiniteBest},
     {"passedIdx", &DataOnDisk::passedIdx},
-    {"lastDateDay", &DataOnDisk::lastDateDay},
-    {"lastDailyDay", &DataOnDisk::lastDailyDay},
+    {"lastDateDay", &DataOnDisk::lastDateDay, true},
+    {"lastDailyDay", &DataOnDisk::lastDailyDay, true},
     {"backupID", &DataOnDisk::backupID},
 };
+
+/// Saves have always held -1 for a day that never came, so the day whose number is -1, 31 December 1969, is written as
+/// the number that no day has. The swap works both ways.
+int dayOnDisk(int day)
+{
+    constexpr int NEVER_ON_DISK = -1;
+    return day == engine::DateTime::NEVER ? NEVER_ON_DISK : day == NEVER_ON_DISK ? engine::DateTime::NEVER : day;
+}
+
+int onDisk(const Number& number, int value)
+{
+    return number.isDay ? dayOnDisk(value) : value;
+}
 
 void require(bool condition, const char* problem)
 {
@@ -131,8 +150,8 @@ std::string IOHelper::SerializeObject(const DataOnDisk& record)
     Json json;
     for (const auto& [name, list] : LISTS)
         json[name] = record.*list;
-    for (const auto& [name, number] : NUMBERS)
-        json[name] = record.*number;
+    for (const Number& number : NUMBERS)
+        json[number.name] = onDisk(number, record.*number.field);
     return json.dump();
 }
 
@@ -149,9 +168,9 @@ DataOnDisk IOHelper::DeserializeObject(std::string_view text)
         for (const Json& item : json[name])
             (record.*list).push_back(toInt(item));
     }
-    for (const auto& [name, number] : NUMBERS)
-        if (json.contains(name))
-            record.*number = toInt(json[name]);
+    for (const Number& number : NUMBERS)
+        if (json.contains(number.name))
+            record.*number.field = onDisk(number, toInt(json[number.name]));
     return record;
 }
 

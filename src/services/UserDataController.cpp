@@ -89,7 +89,7 @@ void UserDataController::repairRecord()
 void UserDataController::startDay()
 {
     const int today = now().dayNumber();
-    if (prefs().getInt(CACHE_LAST_DAY) != today)
+    if (prefs().getInt(CACHE_LAST_DAY, DateTime::NEVER) != today)
         for (const Key counter :
              {CACHE_VIDEO_TIME, CACHE_DAILY_VIDEO_TIME, TODAY_COIN_WATCH_ANDROID, LAST_WATCH_SEC_ANDOIRD})
             prefs().setInt(counter, 0);

@@ -65,8 +65,8 @@ public:
     /// Buys the next level, if there is one and the coins are enough.
     bool onBonusUpgrade(int id);
 
-    // Rewards. A day is stored as its DateTime::dayNumber, so the same day of another month is another day. A day of
-    // the month stored by an older version reads as a day long past.
+    // Rewards. A day is stored as its DateTime::dayNumber, so the same day of another month is another day, and one
+    // never reached as DateTime::NEVER. A day of the month stored by an older version reads as a day long past.
 
     bool shouldGiveContinusReward() const { return _shouldGiveContinusReward; }
     /// The days claimed so far.

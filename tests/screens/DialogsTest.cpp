@@ -176,6 +176,18 @@ TEST_F(DialogsTest, FreeCoinsClimbTheLadderAndStartOverTheNextDay)
     EXPECT_EQ(userData().coin(), before + 450);
 }
 
+TEST_F(DialogsTest, ARungCountedOnNoDayIsNotTodays)
+{
+    setDate(1970, 1, 1); // day number 0, which an absent preference reads as
+    restart();
+    build();
+    const int before = userData().coin();
+    prefs().setInt(UserDataController::TODAY_COIN_WATCH_ANDROID, 1);
+    openShop();
+    watchForCoins();
+    EXPECT_EQ(userData().coin(), before + 100) << "the first rung";
+}
+
 TEST_F(DialogsTest, OpeningTheFreeCoinsTwiceKeepsTheCountdownRunning)
 {
     openShop();

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -56,6 +57,38 @@ TEST_F(SaveTest, OpensslReadsOurSaveAndWeReadItsSave)
     for (const std::size_t length : {15, 16, 32}) // each length of Base64's padding
         EXPECT_EQ(IOHelper::RijndaelDecrypt(openssl("-e", std::string(length, 'x')), IOHelper::haha).size(), length);
     EXPECT_THAT(log, testing::Each(testing::Not(HasSubstr(IOHelper::haha))));
+}
+
+/// Older versions wrote -1 for a reward never taken, which is the day number of 31 December 1969; an absent preference
+/// reads as 0, the day number of 1 January 1970. On both days, a new player and an old save are due both rewards.
+TEST_F(SaveTest, NeverIsNoDayOfTheCalendar)
+{
+    const auto rewardsDue = [] {
+        return std::pair{userData().shouldGiveContinusReward(), userData().getLastDailyDay() != now().dayNumber()};
+    };
+    const std::string oldSave =
+        R"({"roleBought":[1],"sevenDayRewards":[],"bonusLevel":[0,0,0,0,0,0,0],"best":0,"coin":0,"infiniteBest":0,)"
+        R"("passedIdx":0,"lastDateDay":-1,"lastDailyDay":-1,"backupID":7})";
+    for (const auto& [year, month, day] : {std::array{1969, 12, 31}, std::array{1970, 1, 1}}) {
+        SCOPED_TRACE(fmt::format("{}-{:02}-{:02}", year, month, day));
+        setDate(year, month, day);
+        fs::remove(save);
+        restart();
+        EXPECT_EQ(rewardsDue(), std::pair(true, true)) << "a new player";
+
+        restartWith(encrypted(oldSave));
+        EXPECT_EQ(rewardsDue(), std::pair(true, true)) << "an old save";
+        ASSERT_TRUE(userData().onGetSevenDaysReward());
+        userData().onGetDailyReward();
+        restart();
+        EXPECT_EQ(rewardsDue(), std::pair(false, false)) << "both taken today";
+
+        // Counters kept without a day beside them are not today's.
+        quit();
+        writeFileAtomically(folder / "preferences.json", R"({"todayCoinWatchAndroid":3})");
+        restart();
+        EXPECT_EQ(prefs().getInt("todayCoinWatchAndroid"), 0);
+    }
 }
 
 TEST_F(SaveTest, AMissingOrEmptySaveGivesANewRecordAndErasesThePreferences)

@@ -132,10 +132,10 @@ Preferences::Preferences(std::string path) : _path(std::move(path)), _writer(std
     }
 }
 
-int Preferences::getInt(std::string_view key) const
+int Preferences::getInt(std::string_view key, int absent) const
 {
     const auto found = _values.find(key);
-    return found == _values.end() ? 0 : found->second;
+    return found == _values.end() ? absent : found->second;
 }
 
 Preferences::~Preferences()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 
 namespace engine {
 
@@ -21,6 +22,9 @@ struct Time {
 
 /// The local date and time.
 struct DateTime {
+    /// A day number that no date has, for "never".
+    static constexpr int NEVER = std::numeric_limits<int>::min();
+
     int year, month, day, hour, minute, second;
 
     int secondOfDay() const { return (hour * 60 + minute) * 60 + second; }

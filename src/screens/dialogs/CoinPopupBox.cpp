@@ -46,7 +46,7 @@ void CoinPopupBox::onShowComplete()
 
 bool CoinPopupBox::beginNewDay()
 {
-    if (now().dayNumber() == prefs().getInt(DAY_KEY))
+    if (now().dayNumber() == prefs().getInt(DAY_KEY, DateTime::NEVER))
         return false;
     time = last = 0;
     prefs().setInt(DAY_KEY, now().dayNumber());
