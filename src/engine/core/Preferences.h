@@ -15,7 +15,7 @@ public:
     Preferences(const Preferences&) = delete;
     ~Preferences();
 
-    int getInt(std::string_view key, int absent = 0) const;
+    int getInt(std::string_view key, int absent = 0) const; ///< `absent` when the key is.
     bool hasKey(std::string_view key) const { return _values.contains(key); }
     void setInt(std::string_view key, int value);
     void deleteAll();
